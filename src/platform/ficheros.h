@@ -1,0 +1,29 @@
+// File services on Windows-form paths.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+bool existe_fichero(const QString& ruta);
+bool existe_carpeta(const QString& ruta);
+// Size in bytes; 0 when the file does not exist.
+int64_t tamano_de_fichero(const QString& ruta);
+// Creates the folder and every missing parent; true when it exists afterwards.
+bool crear_carpetas(const QString& ruta);
+// Deletes one file; a missing file counts as done.
+bool borrar_fichero(const QString& ruta);
+// Deletes a folder with everything in it; a missing folder counts as done.
+bool borrar_carpeta_entera(const QString& ruta);
+
+// Writes lines as text in the ANSI code page (Windows-1252 on POSIX) with
+// CR LF after every line, replacing the file.
+bool escribir_texto_ansi(const QString& ruta, const QStringList& lineas);
+// Windows-1252 text conversion (what the ANSI code page gives on POSIX).
+QByteArray a_ansi(const QString& texto);
+QString desde_ansi(const QByteArray& bytes);
+
+// Whole-file read and atomic-enough write (through a temporary beside it).
+bool leer_fichero(const QString& ruta, QByteArray& datos);
+bool escribir_fichero(const QString& ruta, const QByteArray& datos);

@@ -1,0 +1,19 @@
+// Windows-form paths. The program composes every path as on Windows
+// ("Z:\home\ana\tarnyx\games.json" on POSIX, drive Z: being the root); only
+// this layer turns them into host paths, at the last moment.
+#pragma once
+
+#include <QString>
+
+// Host path for a Windows-form path. On POSIX: drive letter dropped, "\" made
+// "/", and each missing component looked up without regard to case (as
+// Windows and Wine do). A host path given here is returned unchanged.
+QString ruta_host(const QString& ruta_windows);
+
+// Windows form of a host path (for paths that come in: the program folder,
+// file and folder pickers). On Windows: unchanged but for "/" made "\".
+QString ruta_windows(const QString& ruta_host);
+
+// The program folder in Windows form with a trailing "\"; TARNYX_BASE (a host
+// folder) overrides it, for tests and the demo.
+QString carpeta_programa();

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Builds Tarnyx and runs every test. Installs what the build needs first.
+set -e
+cd "$(dirname "$0")"
+scripts/install-deps
+BUILD=${TARNYX_BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j2
+cd "$BUILD"
+ctest --output-on-failure -j2 "$@"
