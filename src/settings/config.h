@@ -33,8 +33,8 @@ struct tipo_config {
 extern tipo_config main_config;
 
 // Start-up globals.
-extern int32_t idioma_sel;   // 200: follow the operating system's language
-extern QString dir_qmx;      // dir_base + "qmx\"
+extern int32_t idioma_sel;    // 200: follow the operating system's language
+extern QString dir_qmx;       // dir_base + "qmx\"
 extern bool estoy_ejecutando; // ignore the next Enter release in the game grid
 extern bool ejecutar_setup;   // the next launch runs the game's setup program
 extern std::array<bool, 11> crc32_revisado;

@@ -10,13 +10,13 @@
 inline constexpr std::array<int, 8> bits_genero = {1, 2, 4, 8, 16, 32, 64, 128};
 
 struct tipo_opciones {
-    bool pantalla_completa = false; // CheckBox1
-    bool sonido = true;             // CheckBox14
-    bool mensaje_info = true;       // CheckBox2
-    bool avanzado = false;          // CheckBox15
+    bool pantalla_completa = false;        // CheckBox1
+    bool sonido = true;                    // CheckBox14
+    bool mensaje_info = true;              // CheckBox2
+    bool avanzado = false;                 // CheckBox15
     bool comprobar_actualizaciones = true; // CheckBox11
-    bool centrar_vertical = false;   // CheckBox19
-    bool centrar_horizontal = false; // CheckBox20
+    bool centrar_vertical = false;         // CheckBox19
+    bool centrar_horizontal = false;       // CheckBox20
     std::array<bool, 8> generos = {true, true, true, true, true, true, true, true};
     // The version slot (0 = the game itself, 1..4 = alternative slots) that the
     // version selector's current item stands for; -1 when nothing is selected.

@@ -1,0 +1,21 @@
+#include "rutas.h"
+
+#include "so.h"
+
+QString ruta_host(const QString& ruta_windows) {
+    return QString::fromStdString(so::ruta_host(ruta_windows.toStdString()));
+}
+
+QString ruta_windows(const QString& ruta_host) {
+    return QString::fromStdString(so::ruta_windows(ruta_host.toStdString()));
+}
+
+QString carpeta_programa() {
+    QString host = QString::fromStdString(so::variable_entorno("TARNYX_BASE"));
+    if (host.isEmpty())
+        host = QString::fromStdString(so::carpeta_ejecutable());
+    QString r = ruta_windows(host);
+    if (!r.endsWith(u'\\'))
+        r += u'\\';
+    return r;
+}

@@ -1,0 +1,7 @@
+#include "sistema.h"
+
+#include <windows.h>
+
+int idioma_usuario() {
+    return PRIMARYLANGID(GetUserDefaultLangID());
+}

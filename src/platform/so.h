@@ -1,0 +1,34 @@
+// The operating-system primitives behind the platform layer. One
+// implementation per system (so_posix.cpp, so_win.cpp); standard types only,
+// so the Windows side compiles without Qt. Paths are UTF-8.
+#pragma once
+
+#include <string>
+
+namespace so {
+
+// Folder of the running program's file, as a host path without a trailing separator.
+std::string carpeta_ejecutable();
+
+// Value of an environment variable; empty when unset.
+std::string variable_entorno(const char* nombre);
+
+// Host path of a Windows-form path, and back (POSIX translates; Windows keeps
+// the path, with "/" made "\").
+std::string ruta_host(const std::string& ruta_windows);
+std::string ruta_windows(const std::string& ruta_host);
+
+// Name of the ANSI code page for text conversion ("windows-1252" on POSIX).
+std::string nombre_codigo_ansi();
+
+int contar_joysticks();
+
+void* cargar_biblioteca(const std::string& ruta_host);
+void* buscar_funcion(void* biblioteca, const char* nombre);
+void liberar_biblioteca(void* biblioteca);
+std::string error_biblioteca();
+
+// Whether the host file is an executable program, as the shell would say.
+bool es_ejecutable(const std::string& ruta_host);
+
+} // namespace so

@@ -1,0 +1,105 @@
+#include "so.h"
+
+#include <shellapi.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <mmsystem.h>
+#include <string>
+
+namespace so {
+
+namespace {
+
+std::wstring ancho(const std::string& s) {
+    if (s.empty())
+        return {};
+    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
+    std::wstring w(size_t(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), w.data(), n);
+    return w;
+}
+
+std::string estrecho(const std::wstring& w) {
+    if (w.empty())
+        return {};
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(size_t(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+} // namespace
+
+std::string carpeta_ejecutable() {
+    std::wstring buf(32768, L'\0');
+    DWORD n = GetModuleFileNameW(nullptr, buf.data(), DWORD(buf.size()));
+    buf.resize(n);
+    size_t corte = buf.find_last_of(L"\\/");
+    if (corte != std::wstring::npos)
+        buf.resize(corte);
+    return estrecho(buf);
+}
+
+std::string variable_entorno(const char* nombre) {
+    std::wstring n = ancho(nombre);
+    DWORD largo = GetEnvironmentVariableW(n.c_str(), nullptr, 0);
+    if (largo == 0)
+        return {};
+    std::wstring v(largo, L'\0');
+    largo = GetEnvironmentVariableW(n.c_str(), v.data(), largo);
+    v.resize(largo);
+    return estrecho(v);
+}
+
+std::string ruta_host(const std::string& ruta_windows) {
+    std::string r = ruta_windows;
+    for (char& c : r)
+        if (c == '/')
+            c = '\\';
+    return r;
+}
+
+std::string ruta_windows(const std::string& ruta) {
+    return so::ruta_host(ruta);
+}
+
+std::string nombre_codigo_ansi() {
+    return "windows-" + std::to_string(GetACP());
+}
+
+int contar_joysticks() {
+    UINT slots = joyGetNumDevs();
+    int n = 0;
+    for (UINT k = 0; k < slots; ++k) {
+        JOYINFO info{};
+        if (joyGetPos(k, &info) == JOYERR_NOERROR)
+            ++n;
+    }
+    return n;
+}
+
+void* cargar_biblioteca(const std::string& ruta_host) {
+    return reinterpret_cast<void*>(LoadLibraryW(ancho(ruta_host).c_str()));
+}
+
+void* buscar_funcion(void* biblioteca, const char* nombre) {
+    if (!biblioteca)
+        return nullptr;
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(biblioteca), nombre));
+}
+
+void liberar_biblioteca(void* biblioteca) {
+    if (biblioteca)
+        FreeLibrary(static_cast<HMODULE>(biblioteca));
+}
+
+std::string error_biblioteca() {
+    return "error " + std::to_string(GetLastError());
+}
+
+bool es_ejecutable(const std::string& ruta_host) {
+    return SHGetFileInfoW(ancho(ruta_host).c_str(), 0, nullptr, 0, SHGFI_EXETYPE) != 0;
+}
+
+} // namespace so

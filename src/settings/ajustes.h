@@ -1,0 +1,37 @@
+// Start-up and shut-down of the program, and the settings file "tarnyx.ini".
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Sets main_config, the options record and the start-up globals to the state
+// of a first run (no settings file) on the given base folder.
+void config_por_defecto(const QString& dir_base);
+
+// The start-up sequence: base folder, "TEMP", settings file, language, the
+// DOSBox start file, fixed keys in emulator settings files, joysticks,
+// checksum tables. The main window then puts main_config and the options
+// record into its controls.
+void form_principal_create();
+
+// The shut-down sequence: working folder and temporary images removed, the
+// list's obsolete files deleted, settings written. False (after telling the
+// user) when the settings file could not be written.
+bool form_principal_close();
+
+// Reads and writes the settings file of dir_base (used by the two above).
+void leer_ajustes();
+bool escribir_ajustes();
+
+// Deletes what the game list marks as obsolete (ficheros_clean, dirs_clean),
+// refusing any name that would leave the program folder.
+void limpieza_ficheros();
+// True when a "$"-list name may be used: not empty, relative, no "..".
+bool nombre_relativo_seguro(const QString& nombre);
+
+QString cambiar_path(const QString& ruta);
+int64_t tamano_fichero(const QString& ruta);
+
+// Set by the game list loader (catalogue).
+extern QString ficheros_clean;
+extern QString dirs_clean;

@@ -1,0 +1,35 @@
+// INI files read and written the way the Windows profile functions do it:
+// section and key names match without regard to case, values are read
+// trimmed and unquoted, a write changes only the line of its key (or adds
+// one) and keeps every other line byte for byte. Files are ANSI text.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct tipo_ini {
+    std::vector<QByteArray> lineas; // each line with its own line end, as read
+};
+
+// Reads a file; false (and an empty tipo_ini) when it cannot be read.
+bool ini_cargar(const QString& ruta, tipo_ini& ini);
+// Writes it back in place (no temporary file: a read-only file stays refused).
+bool ini_guardar(const QString& ruta, const tipo_ini& ini);
+
+QString ini_leer_texto(const tipo_ini& ini, const QString& seccion, const QString& clave,
+                       const QString& defecto);
+// A missing key, or a value that is not an integer, gives the default.
+int32_t ini_leer_entero(const tipo_ini& ini, const QString& seccion, const QString& clave,
+                        int32_t defecto);
+bool ini_leer_bool(const tipo_ini& ini, const QString& seccion, const QString& clave, bool defecto);
+
+// Sets key=value in the section: the key's line replaced, or the key added at
+// the end of the section, or the section added at the end of the file.
+// Section, key and value are written exactly as passed.
+void ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, const QString& valor);
+
+// Integer text as the settings reader accepts it: decimal with a sign, or
+// hexadecimal after "$" or "0x". False when the text is not one.
+bool texto_a_entero(const QString& texto, int32_t& valor);

@@ -1,0 +1,62 @@
+#include "launch/crc32.h"
+#include "platform/rutas.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <zlib.h>
+
+namespace {
+
+struct Crc32 : ::testing::Test {
+    QTemporaryDir tmp;
+    void SetUp() override { init_crc32(); }
+    QString fichero(const QByteArray& datos) {
+        static int n = 0;
+        const QString ruta = tmp.path() + QString("/f%1.bin").arg(++n);
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datos);
+        return ruta_windows(ruta);
+    }
+    static QByteArray aleatorio(int n) {
+        QByteArray d(n, '\0');
+        QRandomGenerator r(1234 + n);
+        for (char& c : d)
+            c = char(r.generate());
+        return d;
+    }
+    static uint32_t zlib(const QByteArray& d) {
+        return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(d.constData()), uInt(d.size())));
+    }
+};
+
+} // namespace
+
+TEST_F(Crc32, EqualsZlibAtEveryLoopBoundary) {
+    EXPECT_EQ(crc32file(fichero({})), 0u);
+    for (int n : {1, 7, 8, 9, 15, 16, 31, 32, 33, 63, 64, 65, 79, 80, 127, 128, 1000, 4099}) {
+        const QByteArray d = aleatorio(n);
+        EXPECT_EQ(crc32file(fichero(d)), zlib(d)) << n << " bytes";
+        // The table-only form must agree on its own too (it is the portable path).
+        const auto* p = reinterpret_cast<const unsigned char*>(d.constData());
+        EXPECT_EQ(crc32_bloque_portable(0xFFFFFFFFu, p, size_t(n)) ^ 0xFFFFFFFFu, zlib(d)) << n;
+    }
+    EXPECT_EQ(crc32file(fichero("123456789")), 0xCBF43926u);
+}
+
+TEST_F(Crc32, FilesLongerThanOneBufferGiveTheWholeFileChecksum) {
+    const QByteArray d = aleatorio(524288 * 2 + 77);
+    EXPECT_EQ(crc32file(fichero(d)), zlib(d));
+}
+
+TEST_F(Crc32, UnreadableFileRaisesAnErrorTheCallerCanShow) {
+    try {
+        crc32file(ruta_windows(tmp.path() + "/missing.zip"));
+        FAIL() << "no error raised";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.zip"), std::string::npos);
+    }
+}

@@ -1,0 +1,77 @@
+#include "platform/ficheros.h"
+#include "platform/rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Rutas, WindowsFormAndBack) {
+    struct caso {
+        const char* windows;
+        const char* host;
+    } casos[] = {
+        {"Z:\\home\\ana\\tarnyx\\", "/home/ana/tarnyx/"},
+        {"Z:\\", "/"},
+        {"z:\\tmp\\a b\\c.txt", "/tmp/a b/c.txt"},
+    };
+    for (const caso& c : casos) {
+        EXPECT_EQ(ruta_host(c.windows), QString(c.host)) << c.windows;
+    }
+    EXPECT_EQ(ruta_windows("/home/ana/tarnyx/"), QString("Z:\\home\\ana\\tarnyx\\"));
+    EXPECT_EQ(ruta_windows("juegos/doom"), QString("juegos\\doom"));
+}
+
+TEST(Rutas, MissingComponentsFoundWithoutRegardToCase) {
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath("Zip_Games/Doom");
+    QFile f(tmp.path() + "/Zip_Games/Doom/doom.exe");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString base = ruta_windows(tmp.path());
+    // The exact name wins; a missing one is looked up per component.
+    EXPECT_EQ(ruta_host(base + "\\ZIP_GAMES\\DOOM\\DOOM.EXE"),
+              tmp.path() + "/Zip_Games/Doom/doom.exe");
+    EXPECT_TRUE(existe_fichero(base + "\\zip_games\\doom\\DOOM.exe"));
+    // Past the first missing component the rest is kept as given, so new
+    // files and folders are created with the program's own names.
+    EXPECT_EQ(ruta_host(base + "\\zip_games\\NEW\\File.TXT"),
+              tmp.path() + "/Zip_Games/NEW/File.TXT");
+    EXPECT_FALSE(existe_carpeta(base + "\\zip_games\\NEW"));
+}
+
+TEST(Rutas, ProgramFolderFollowsTarnyxBase) {
+    QTemporaryDir tmp;
+    qputenv("TARNYX_BASE", tmp.path().toUtf8());
+    EXPECT_EQ(carpeta_programa(), ruta_windows(tmp.path()) + "\\");
+    qunsetenv("TARNYX_BASE");
+}
+
+TEST(Ficheros, FolderChainsSizesDeletionAndAnsiText) {
+    QTemporaryDir tmp;
+    const QString b = ruta_windows(tmp.path()) + "\\";
+    ASSERT_TRUE(crear_carpetas(b + "a\\b\\c"));
+    EXPECT_TRUE(existe_carpeta(b + "A\\B\\C"));
+    ASSERT_TRUE(escribir_texto_ansi(b + "a\\b\\c\\t.bat", {"echo ñ€", "cd \\"}));
+    EXPECT_EQ(tamano_de_fichero(b + "a\\b\\c\\t.bat"), 15);
+    QByteArray datos;
+    ASSERT_TRUE(leer_fichero(b + "a\\b\\c\\t.bat", datos));
+    EXPECT_EQ(datos, QByteArray("echo \xF1\x80\r\ncd \\\r\n"));
+    EXPECT_EQ(tamano_de_fichero(b + "nada.txt"), 0);
+    EXPECT_TRUE(borrar_fichero(b + "nada.txt"));
+    EXPECT_TRUE(borrar_fichero(b + "a\\b\\c\\t.bat"));
+    EXPECT_FALSE(existe_fichero(b + "a\\b\\c\\t.bat"));
+    EXPECT_TRUE(borrar_carpeta_entera(b + "a"));
+    EXPECT_FALSE(existe_carpeta(b + "a"));
+    EXPECT_TRUE(existe_carpeta(b));
+}
+
+TEST(Ficheros, DeletingALinkedFolderKeepsWhatItPointsAt) {
+    QTemporaryDir tmp, fuera;
+    QFile f(fuera.path() + "/precioso.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(QFile::link(fuera.path(), tmp.path() + "/enlace"));
+    EXPECT_TRUE(borrar_carpeta_entera(ruta_windows(tmp.path()) + "\\enlace"));
+    EXPECT_TRUE(QFile::exists(fuera.path() + "/precioso.txt"));
+}

@@ -1,0 +1,51 @@
+#include "guion.h"
+#include "ui/interaccion.h"
+
+tipo_guion guion;
+
+void mostrar_info(const QString& texto) {
+    guion.infos << texto;
+}
+void mostrar_aviso(const QString& texto) {
+    guion.avisos << texto;
+}
+void mostrar_error(const QString& texto) {
+    guion.errores << texto;
+}
+
+bool preguntar_si_no(const QString& texto) {
+    guion.preguntas << texto;
+    if (guion.respuestas.empty())
+        return false;
+    bool r = guion.respuestas.front();
+    guion.respuestas.pop_front();
+    return r;
+}
+
+void ocupado_mostrar(int message_num) {
+    guion.ocupado << QString("mostrar %1").arg(message_num);
+}
+void ocupado_progreso(int64_t recibidos, int64_t total) {
+    guion.ocupado << QString("progreso %1/%2").arg(recibidos).arg(total);
+}
+void ocupado_ocultar() {
+    guion.ocupado << "ocultar";
+}
+void procesar_eventos() {
+    ++guion.eventos_procesados;
+}
+
+std::optional<QString> pedir_password(const QString&) {
+    if (guion.passwords.empty())
+        return std::nullopt;
+    const bool hay = guion.passwords.front().has_value();
+    const QString texto = hay ? *guion.passwords.front() : QString();
+    guion.passwords.pop_front();
+    if (!hay)
+        return std::nullopt;
+    return texto;
+}
+
+void terminar_programa(int codigo) {
+    throw fin_de_programa(codigo);
+}
