@@ -11,6 +11,8 @@ int idioma_usuario() {
         return 0x09;
     case QLocale::German:
         return 0x07;
+    case QLocale::Dutch:
+        return 0x13;
     case QLocale::French:
         return 0x0c;
     case QLocale::Italian:
