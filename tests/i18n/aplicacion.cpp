@@ -1,0 +1,23 @@
+// Widgets need one QApplication for the whole test program.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class entorno_qt : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char nombre[] = "test_i18n";
+        static char* argv[] = {nombre, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication* app_ = nullptr;
+};
+
+testing::Environment* const entorno = testing::AddGlobalTestEnvironment(new entorno_qt);
+
+} // namespace
