@@ -1,0 +1,439 @@
+#include "servidor_descargas.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string recortar(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
+        ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
+        --b;
+    return s.substr(a, b - a);
+}
+
+std::string leer_texto(const fs::path& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    if (!f)
+        return {};
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Lines of "name value" pairs; "#" starts a comment.
+std::map<std::string, std::string> leer_pares(const fs::path& fichero) {
+    std::map<std::string, std::string> pares;
+    std::istringstream texto(leer_texto(fichero));
+    std::string linea;
+    while (std::getline(texto, linea)) {
+        linea = recortar(linea);
+        if (linea.empty() || linea[0] == '#')
+            continue;
+        size_t espacio = linea.find_first_of(" \t");
+        if (espacio == std::string::npos)
+            continue;
+        pares[linea.substr(0, espacio)] = recortar(linea.substr(espacio + 1));
+    }
+    return pares;
+}
+
+std::string escapar_json(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '"' || c == '\\')
+            r += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            r += buf;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+std::string mensaje_json(bool ok, const std::string& mensaje) {
+    return std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"mensaje\":\"" +
+           escapar_json(mensaje) + "\"}";
+}
+
+// A download name may name a file below descargas/ and nothing else.
+bool nombre_seguro(const std::string& nombre) {
+    if (nombre.empty() || nombre[0] == '/' || nombre[0] == '\\' ||
+        nombre.find(':') != std::string::npos)
+        return false;
+    std::string parte;
+    std::istringstream partes(nombre);
+    while (std::getline(partes, parte, '/'))
+        if (parte == ".." || parte == "." || parte.empty())
+            return false;
+    return true;
+}
+
+std::string token_nuevo() {
+    unsigned char bytes[24];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+        throw std::runtime_error("no random bytes for a token");
+    static const char hex[] = "0123456789abcdef";
+    std::string r;
+    for (unsigned char b : bytes) {
+        r += hex[b >> 4];
+        r += hex[b & 15];
+    }
+    return r;
+}
+
+// Streams a file (or part of it, for a connection cut half-way) without
+// holding it in memory: the benchmark serves a whole gibibyte this way.
+void servir_fichero(httplib::Response& res, const fs::path& fichero, const std::string& tipo,
+                    int64_t cortar_tras) {
+    auto f = std::shared_ptr<std::FILE>(std::fopen(fichero.c_str(), "rb"), [](std::FILE* p) {
+        if (p)
+            std::fclose(p);
+    });
+    if (!f) {
+        res.status = 404;
+        res.set_content(mensaje_json(false, "Fichero no encontrado"), "application/json");
+        return;
+    }
+    std::error_code ec;
+    uint64_t tamano = fs::file_size(fichero, ec);
+    res.set_content_provider(
+        size_t(tamano), tipo,
+        [f, cortar_tras](size_t desde, size_t largo, httplib::DataSink& sink) {
+            if (cortar_tras >= 0 && int64_t(desde) >= cortar_tras)
+                return false; // drops the connection mid-body
+            static thread_local std::vector<char> buf(1 << 20);
+            size_t pedir = std::min(largo, buf.size());
+            if (cortar_tras >= 0)
+                pedir = std::min(pedir, size_t(cortar_tras - int64_t(desde)));
+            if (std::fseek(f.get(), long(desde), SEEK_SET) != 0)
+                return false;
+            size_t leidos = std::fread(buf.data(), 1, pedir, f.get());
+            if (leidos == 0)
+                return false;
+            return sink.write(buf.data(), leidos);
+        });
+}
+
+void servir_cuerpo(httplib::Response& res, std::string cuerpo, const std::string& tipo,
+                   int64_t cortar_tras) {
+    if (cortar_tras < 0) {
+        res.set_content(cuerpo, tipo);
+        return;
+    }
+    auto datos = std::make_shared<std::string>(std::move(cuerpo));
+    res.set_content_provider(datos->size(), tipo,
+                             [datos, cortar_tras](size_t desde, size_t largo,
+                                                  httplib::DataSink& sink) {
+                                 if (int64_t(desde) >= cortar_tras)
+                                     return false;
+                                 size_t n = std::min(largo, size_t(cortar_tras) - desde);
+                                 return sink.write(datos->data() + desde, n);
+                             });
+}
+
+} // namespace
+
+std::string tipo_peticion::cabecera(const std::string& nombre) const {
+    for (const auto& [k, v] : cabeceras) {
+        if (k.size() == nombre.size() &&
+            std::equal(k.begin(), k.end(), nombre.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return v;
+    }
+    return {};
+}
+
+TServidorDescargas::TServidorDescargas(fs::path carpeta, tipo_certificado certificado)
+    : carpeta_(std::move(carpeta)), certificado_(std::move(certificado)) {}
+
+TServidorDescargas::~TServidorDescargas() { parar(); }
+
+std::string TServidorDescargas::url_base() const {
+    return "https://127.0.0.1:" + std::to_string(puerto_);
+}
+
+void TServidorDescargas::guardar_certificado(const fs::path& fichero) const {
+    std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
+    f << certificado_.cert_pem;
+    if (!f)
+        throw std::runtime_error("cannot write " + fichero.string());
+}
+
+std::string TServidorDescargas::sha256_hex(const std::string& texto) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int largo = 0;
+    EVP_Digest(texto.data(), texto.size(), md, &largo, EVP_sha256(), nullptr);
+    static const char hex[] = "0123456789abcdef";
+    std::string r;
+    for (unsigned i = 0; i < largo; ++i) {
+        r += hex[md[i] >> 4];
+        r += hex[md[i] & 15];
+    }
+    return r;
+}
+
+void TServidorDescargas::anadir_cuenta(const std::string& usuario,
+                                       const std::string& password) const {
+    std::ofstream f(carpeta_ / "cuentas.txt", std::ios::binary | std::ios::app);
+    f << usuario << ' ' << sha256_hex(password) << '\n';
+}
+
+bool TServidorDescargas::comprobar_cuenta(const std::string& usuario,
+                                          const std::string& password) const {
+    auto cuentas = leer_pares(carpeta_ / "cuentas.txt");
+    auto it = cuentas.find(usuario);
+    return it != cuentas.end() && !usuario.empty() && it->second == sha256_hex(password);
+}
+
+bool TServidorDescargas::sesion_valida(const std::string& autorizacion) {
+    const std::string prefijo = "Bearer ";
+    if (autorizacion.compare(0, prefijo.size(), prefijo) != 0)
+        return false;
+    std::string token = autorizacion.substr(prefijo.size());
+    std::lock_guard<std::mutex> l(mutex_);
+    auto it = sesiones_.find(token);
+    if (it == sesiones_.end())
+        return false;
+    if (std::chrono::steady_clock::now() >= it->second.caduca) {
+        sesiones_.erase(it);
+        return false;
+    }
+    return true;
+}
+
+void TServidorDescargas::caducar_sesiones() {
+    std::lock_guard<std::mutex> l(mutex_);
+    sesiones_.clear();
+}
+
+int TServidorDescargas::sesiones_abiertas() const {
+    std::lock_guard<std::mutex> l(mutex_);
+    return int(sesiones_.size());
+}
+
+void TServidorDescargas::guion(const std::string& metodo, const std::string& ruta,
+                               tipo_respuesta_guion r) {
+    std::lock_guard<std::mutex> l(mutex_);
+    guiones_[metodo + " " + ruta].push_back(std::move(r));
+}
+
+std::vector<tipo_peticion> TServidorDescargas::peticiones() const {
+    std::lock_guard<std::mutex> l(mutex_);
+    return peticiones_;
+}
+
+void TServidorDescargas::olvidar_peticiones() {
+    std::lock_guard<std::mutex> l(mutex_);
+    peticiones_.clear();
+}
+
+void TServidorDescargas::instalar_rutas() {
+    auto atender = [this](const httplib::Request& req, httplib::Response& res) {
+        std::string ruta = req.target.substr(0, req.target.find('?'));
+        std::optional<tipo_respuesta_guion> guionizada;
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            tipo_peticion p{req.method, ruta, {}, req.body};
+            for (const auto& [k, v] : req.headers)
+                p.cabeceras.emplace(k, v);
+            peticiones_.push_back(std::move(p));
+            auto it = guiones_.find(req.method + " " + ruta);
+            if (it != guiones_.end() && !it->second.empty()) {
+                guionizada = std::move(it->second.front());
+                it->second.pop_front();
+            }
+        }
+        if (guionizada) {
+            res.status = guionizada->estado;
+            if (!guionizada->fichero.empty())
+                servir_fichero(res, carpeta_ / guionizada->fichero, guionizada->tipo,
+                               guionizada->cortar_tras);
+            else
+                servir_cuerpo(res, guionizada->cuerpo, guionizada->tipo,
+                              guionizada->cortar_tras);
+            return;
+        }
+
+        // The queries are addressed with a doubled slash; the single form is
+        // accepted too, for people trying the server by hand.
+        std::string consulta = ruta;
+        while (consulta.rfind("//", 0) == 0)
+            consulta.erase(0, 1);
+
+        if (req.method == "POST" && ruta == "/tarnyx/login") {
+            // The body is one flat JSON object of two strings; the launcher
+            // writes it itself, so a strict little reader is enough here.
+            auto miembro = [&](const std::string& nombre) -> std::optional<std::string> {
+                std::string clave = "\"" + nombre + "\":\"";
+                size_t i = req.body.find(clave);
+                if (i == std::string::npos)
+                    return std::nullopt;
+                std::string valor;
+                for (i += clave.size(); i < req.body.size() && req.body[i] != '"'; ++i) {
+                    if (req.body[i] == '\\' && i + 1 < req.body.size()) {
+                        char c = req.body[++i];
+                        if (c == 'u' && i + 4 < req.body.size()) {
+                            unsigned v = std::stoul(req.body.substr(i + 1, 4), nullptr, 16);
+                            i += 4;
+                            if (v < 0x80) {
+                                valor += char(v);
+                            } else if (v < 0x800) {
+                                valor += char(0xC0 | (v >> 6));
+                                valor += char(0x80 | (v & 0x3F));
+                            } else {
+                                valor += char(0xE0 | (v >> 12));
+                                valor += char(0x80 | ((v >> 6) & 0x3F));
+                                valor += char(0x80 | (v & 0x3F));
+                            }
+                        } else {
+                            valor += c;
+                        }
+                    } else {
+                        valor += req.body[i];
+                    }
+                }
+                return valor;
+            };
+            auto usuario = miembro("usuario");
+            auto password = miembro("password");
+            if (!usuario || !password) {
+                res.status = 400;
+                res.set_content(mensaje_json(false, "Peticion no valida"), "application/json");
+                return;
+            }
+            if (!comprobar_cuenta(*usuario, *password)) {
+                res.status = 401;
+                res.set_content(mensaje_json(false, "Usuario o password incorrectos"),
+                                "application/json");
+                return;
+            }
+            std::string token = token_nuevo();
+            {
+                std::lock_guard<std::mutex> l(mutex_);
+                sesiones_[token] = {*usuario, std::chrono::steady_clock::now() +
+                                                  std::chrono::seconds(duracion_)};
+            }
+            res.status = 200;
+            res.set_content("{\"ok\":true,\"token\":\"" + token +
+                                "\",\"expiraEnSegundos\":" + std::to_string(duracion_) +
+                                ",\"mensaje\":\"Sesion iniciada\"}",
+                            "application/json");
+        } else if (req.method == "POST" && ruta == "/tarnyx/logout") {
+            std::string autorizacion = req.get_header_value("Authorization");
+            if (!sesion_valida(autorizacion)) {
+                res.status = 401;
+                res.set_content(mensaje_json(false, "Sesion no valida"), "application/json");
+                return;
+            }
+            {
+                std::lock_guard<std::mutex> l(mutex_);
+                sesiones_.erase(autorizacion.substr(7));
+            }
+            res.status = 200;
+            res.set_content(mensaje_json(true, "Sesion cerrada"), "application/json");
+        } else if (req.method == "GET" && ruta.rfind("/tarnyx/download/", 0) == 0) {
+            if (!sesion_valida(req.get_header_value("Authorization"))) {
+                res.status = 401;
+                res.set_content(mensaje_json(false, "Sesion no valida"), "application/json");
+                return;
+            }
+            std::string nombre = httplib::detail::decode_url(
+                ruta.substr(std::string("/tarnyx/download/").size()), false);
+            std::replace(nombre.begin(), nombre.end(), '\\', '/');
+            fs::path fichero = carpeta_ / "descargas" / nombre;
+            if (!nombre_seguro(nombre) || !fs::is_regular_file(fichero)) {
+                res.status = 404;
+                res.set_content(mensaje_json(false, "Fichero no encontrado"),
+                                "application/json");
+                return;
+            }
+            servir_fichero(res, fichero, "application/octet-stream", -1);
+        } else if (req.method == "GET" && consulta == "/api/version") {
+            std::string version = recortar(leer_texto(carpeta_ / "version.txt"));
+            if (version.empty()) {
+                res.status = 404;
+                res.set_content("{}", "application/json");
+                return;
+            }
+            res.set_content("{\"Version\":\"" + escapar_json(version) + "\"}",
+                            "application/json");
+        } else if (req.method == "GET" && consulta.rfind("/api/crc/", 0) == 0) {
+            std::string nombre =
+                httplib::detail::decode_url(consulta.substr(std::string("/api/crc/").size()),
+                                            false);
+            auto crcs = leer_pares(carpeta_ / "crc.txt");
+            auto it = crcs.find(nombre);
+            if (it == crcs.end()) {
+                res.status = 404;
+                res.set_content("{}", "application/json");
+                return;
+            }
+            res.set_content("{\"CRC\":" + it->second + "}", "application/json");
+        } else {
+            res.status = 404;
+            res.set_content(mensaje_json(false, "No existe"), "application/json");
+        }
+    };
+    servidor_->Get(".*", atender);
+    servidor_->Post(".*", atender);
+}
+
+int TServidorDescargas::iniciar(int puerto, const std::string& direccion) {
+    parar();
+    auto leer_pem = [](const std::string& pem, bool es_clave) -> void* {
+        BIO* bio = BIO_new_mem_buf(pem.data(), int(pem.size()));
+        void* r = es_clave ? static_cast<void*>(PEM_read_bio_PrivateKey(bio, nullptr, nullptr,
+                                                                         nullptr))
+                           : static_cast<void*>(PEM_read_bio_X509(bio, nullptr, nullptr, nullptr));
+        BIO_free(bio);
+        return r;
+    };
+    X509* cert = static_cast<X509*>(leer_pem(certificado_.cert_pem, false));
+    EVP_PKEY* clave = static_cast<EVP_PKEY*>(leer_pem(certificado_.clave_pem, true));
+    if (!cert || !clave) {
+        X509_free(cert);
+        EVP_PKEY_free(clave);
+        throw std::runtime_error("devserver: unreadable certificate or key");
+    }
+    servidor_ = std::make_unique<httplib::SSLServer>(cert, clave);
+    X509_free(cert); // the server's context holds its own references
+    EVP_PKEY_free(clave);
+    if (!servidor_->is_valid())
+        throw std::runtime_error("devserver: TLS setup failed");
+    instalar_rutas();
+    puerto_ = puerto == 0 ? servidor_->bind_to_any_port(direccion)
+                          : (servidor_->bind_to_port(direccion, puerto) ? puerto : -1);
+    if (puerto_ <= 0)
+        throw std::runtime_error("devserver: cannot listen on " + direccion);
+    hilo_ = std::thread([s = servidor_.get()] { s->listen_after_bind(); });
+    // The socket already listens, so a client may connect at once.
+    return puerto_;
+}
+
+void TServidorDescargas::parar() {
+    if (servidor_) {
+        servidor_->stop();
+        if (hilo_.joinable())
+            hilo_.join();
+        servidor_.reset();
+    }
+}

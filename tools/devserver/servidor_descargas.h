@@ -1,0 +1,109 @@
+// The local HTTPS download server. It speaks the launcher's server API from a
+// folder of plain files, so tests, benchmarks and the demo need no outside
+// service:
+//
+//   cuentas.txt     one account per line: name, a space, and the SHA-256 of
+//                   its password in hexadecimal ("#" starts a comment)
+//   descargas/      the files served by GET /tarnyx/download/<name>
+//   version.txt     the game-list version given by GET //api/version
+//   crc.txt         one package per line: folder name, a space, its main
+//                   file's CRC-32 in decimal, given by GET //api/crc/<name>
+//
+// Files are read at each request, so a test may change them between calls.
+// Tests can also queue scripted replies for a path (status, body, a
+// connection closed half-way) and read back every request received.
+#pragma once
+
+#include "certificado_prueba.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class SSLServer;
+}
+
+struct tipo_respuesta_guion {
+    int estado = 200;
+    std::string cuerpo;
+    std::string tipo = "application/json";
+    // Serve this file (relative to the folder) as the body instead of cuerpo.
+    std::string fichero;
+    // Close the connection once this many body bytes are sent; the reply
+    // still announces the whole length. Negative: send everything.
+    int64_t cortar_tras = -1;
+};
+
+struct tipo_peticion {
+    std::string metodo;
+    std::string ruta; // as received, before any decoding
+    std::multimap<std::string, std::string> cabeceras;
+    std::string cuerpo;
+    std::string cabecera(const std::string& nombre) const;
+};
+
+class TServidorDescargas {
+public:
+    // Serves the given folder with a certificate made for this run.
+    explicit TServidorDescargas(std::filesystem::path carpeta,
+                                tipo_certificado certificado = crear_certificado());
+    ~TServidorDescargas();
+    TServidorDescargas(const TServidorDescargas&) = delete;
+    TServidorDescargas& operator=(const TServidorDescargas&) = delete;
+
+    // Starts listening on 127.0.0.1 (port 0: any free port). Returns the port.
+    int iniciar(int puerto = 0, const std::string& direccion = "127.0.0.1");
+    void parar();
+
+    int puerto() const { return puerto_; }
+    std::string url_base() const; // "https://127.0.0.1:<port>"
+    const std::filesystem::path& carpeta() const { return carpeta_; }
+    const tipo_certificado& certificado() const { return certificado_; }
+    // Writes the certificate (not the key) as PEM to a file, for the client.
+    void guardar_certificado(const std::filesystem::path& fichero) const;
+
+    // Seconds a new session token stays valid.
+    void duracion_sesion(int segundos) { duracion_ = segundos; }
+    // Ends every open session at once, as if they had all expired.
+    void caducar_sesiones();
+    int sesiones_abiertas() const;
+
+    // Queues a reply for the next request with this method and path (each
+    // queued reply answers one request, before the folder's own logic).
+    void guion(const std::string& metodo, const std::string& ruta, tipo_respuesta_guion r);
+    std::vector<tipo_peticion> peticiones() const;
+    void olvidar_peticiones();
+
+    // Helpers for writing the folder.
+    static std::string sha256_hex(const std::string& texto);
+    void anadir_cuenta(const std::string& usuario, const std::string& password) const;
+
+private:
+    struct sesion {
+        std::string usuario;
+        std::chrono::steady_clock::time_point caduca;
+    };
+    void instalar_rutas();
+    bool comprobar_cuenta(const std::string& usuario, const std::string& password) const;
+    bool sesion_valida(const std::string& autorizacion);
+
+    std::filesystem::path carpeta_;
+    tipo_certificado certificado_;
+    std::unique_ptr<httplib::SSLServer> servidor_;
+    std::thread hilo_;
+    int puerto_ = 0;
+    int duracion_ = 3600;
+
+    mutable std::mutex mutex_;
+    std::map<std::string, sesion> sesiones_;
+    std::map<std::string, std::deque<tipo_respuesta_guion>> guiones_;
+    std::vector<tipo_peticion> peticiones_;
+};
