@@ -66,8 +66,8 @@ tipo_certificado crear_certificado(int dias) {
     X509_NAME_add_entry_by_txt(nombre, "O", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("Tarnyx"), -1, -1, 0);
     X509_NAME_add_entry_by_txt(nombre, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("Tarnyx local server"),
-                               -1, -1, 0);
+                               reinterpret_cast<const unsigned char*>("Tarnyx local server"), -1,
+                               -1, 0);
     X509_set_issuer_name(cert.get(), nombre);
 
     anadir_extension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
@@ -78,9 +78,9 @@ tipo_certificado crear_certificado(int dias) {
     exigir(X509_sign(cert.get(), clave.get(), EVP_sha256()) > 0, "signing");
 
     tipo_certificado r;
-    r.cert_pem = a_pem(
-        [](BIO* b, void* o) { return PEM_write_bio_X509(b, static_cast<X509*>(o)) == 1; },
-        cert.get());
+    r.cert_pem =
+        a_pem([](BIO* b, void* o) { return PEM_write_bio_X509(b, static_cast<X509*>(o)) == 1; },
+              cert.get());
     r.clave_pem = a_pem(
         [](BIO* b, void* o) {
             return PEM_write_bio_PrivateKey(b, static_cast<EVP_PKEY*>(o), nullptr, nullptr, 0,

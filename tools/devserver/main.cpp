@@ -18,7 +18,9 @@ namespace {
 
 std::binary_semaphore fin(0);
 
-void al_senal(int) { fin.release(); }
+void al_senal(int) {
+    fin.release();
+}
 
 int uso() {
     std::cerr << "usage: tarnyx-devserver --carpeta DIR [--puerto N] --certificado FILE"

@@ -9,6 +9,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -113,22 +114,21 @@ void servir_fichero(httplib::Response& res, const fs::path& fichero, const std::
     }
     std::error_code ec;
     uint64_t tamano = fs::file_size(fichero, ec);
-    res.set_content_provider(
-        size_t(tamano), tipo,
-        [f, cortar_tras](size_t desde, size_t largo, httplib::DataSink& sink) {
-            if (cortar_tras >= 0 && int64_t(desde) >= cortar_tras)
-                return false; // drops the connection mid-body
-            static thread_local std::vector<char> buf(1 << 20);
-            size_t pedir = std::min(largo, buf.size());
-            if (cortar_tras >= 0)
-                pedir = std::min(pedir, size_t(cortar_tras - int64_t(desde)));
-            if (std::fseek(f.get(), long(desde), SEEK_SET) != 0)
-                return false;
-            size_t leidos = std::fread(buf.data(), 1, pedir, f.get());
-            if (leidos == 0)
-                return false;
-            return sink.write(buf.data(), leidos);
-        });
+    res.set_content_provider(size_t(tamano), tipo,
+                             [f, cortar_tras](size_t desde, size_t largo, httplib::DataSink& sink) {
+                                 if (cortar_tras >= 0 && int64_t(desde) >= cortar_tras)
+                                     return false; // drops the connection mid-body
+                                 static thread_local std::vector<char> buf(1 << 20);
+                                 size_t pedir = std::min(largo, buf.size());
+                                 if (cortar_tras >= 0)
+                                     pedir = std::min(pedir, size_t(cortar_tras - int64_t(desde)));
+                                 if (std::fseek(f.get(), long(desde), SEEK_SET) != 0)
+                                     return false;
+                                 size_t leidos = std::fread(buf.data(), 1, pedir, f.get());
+                                 if (leidos == 0)
+                                     return false;
+                                 return sink.write(buf.data(), leidos);
+                             });
 }
 
 void servir_cuerpo(httplib::Response& res, std::string cuerpo, const std::string& tipo,
@@ -138,14 +138,14 @@ void servir_cuerpo(httplib::Response& res, std::string cuerpo, const std::string
         return;
     }
     auto datos = std::make_shared<std::string>(std::move(cuerpo));
-    res.set_content_provider(datos->size(), tipo,
-                             [datos, cortar_tras](size_t desde, size_t largo,
-                                                  httplib::DataSink& sink) {
-                                 if (int64_t(desde) >= cortar_tras)
-                                     return false;
-                                 size_t n = std::min(largo, size_t(cortar_tras) - desde);
-                                 return sink.write(datos->data() + desde, n);
-                             });
+    res.set_content_provider(
+        datos->size(), tipo,
+        [datos, cortar_tras](size_t desde, size_t largo, httplib::DataSink& sink) {
+            if (int64_t(desde) >= cortar_tras)
+                return false;
+            size_t n = std::min(largo, size_t(cortar_tras) - desde);
+            return sink.write(datos->data() + desde, n);
+        });
 }
 
 } // namespace
@@ -165,7 +165,9 @@ std::string tipo_peticion::cabecera(const std::string& nombre) const {
 TServidorDescargas::TServidorDescargas(fs::path carpeta, tipo_certificado certificado)
     : carpeta_(std::move(carpeta)), certificado_(std::move(certificado)) {}
 
-TServidorDescargas::~TServidorDescargas() { parar(); }
+TServidorDescargas::~TServidorDescargas() {
+    parar();
+}
 
 std::string TServidorDescargas::url_base() const {
     return "https://127.0.0.1:" + std::to_string(puerto_);
@@ -268,8 +270,7 @@ void TServidorDescargas::instalar_rutas() {
                 servir_fichero(res, carpeta_ / guionizada->fichero, guionizada->tipo,
                                guionizada->cortar_tras);
             else
-                servir_cuerpo(res, guionizada->cuerpo, guionizada->tipo,
-                              guionizada->cortar_tras);
+                servir_cuerpo(res, guionizada->cuerpo, guionizada->tipo, guionizada->cortar_tras);
             return;
         }
 
@@ -333,9 +334,8 @@ void TServidorDescargas::instalar_rutas() {
                                                   std::chrono::seconds(duracion_)};
             }
             res.status = 200;
-            res.set_content("{\"ok\":true,\"token\":\"" + token +
-                                "\",\"expiraEnSegundos\":" + std::to_string(duracion_) +
-                                ",\"mensaje\":\"Sesion iniciada\"}",
+            res.set_content("{\"ok\":true,\"token\":\"" + token + "\",\"expiraEnSegundos\":" +
+                                std::to_string(duracion_) + ",\"mensaje\":\"Sesion iniciada\"}",
                             "application/json");
         } else if (req.method == "POST" && ruta == "/tarnyx/logout") {
             std::string autorizacion = req.get_header_value("Authorization");
@@ -362,8 +362,7 @@ void TServidorDescargas::instalar_rutas() {
             fs::path fichero = carpeta_ / "descargas" / nombre;
             if (!nombre_seguro(nombre) || !fs::is_regular_file(fichero)) {
                 res.status = 404;
-                res.set_content(mensaje_json(false, "Fichero no encontrado"),
-                                "application/json");
+                res.set_content(mensaje_json(false, "Fichero no encontrado"), "application/json");
                 return;
             }
             servir_fichero(res, fichero, "application/octet-stream", -1);
@@ -374,12 +373,10 @@ void TServidorDescargas::instalar_rutas() {
                 res.set_content("{}", "application/json");
                 return;
             }
-            res.set_content("{\"Version\":\"" + escapar_json(version) + "\"}",
-                            "application/json");
+            res.set_content("{\"Version\":\"" + escapar_json(version) + "\"}", "application/json");
         } else if (req.method == "GET" && consulta.rfind("/api/crc/", 0) == 0) {
-            std::string nombre =
-                httplib::detail::decode_url(consulta.substr(std::string("/api/crc/").size()),
-                                            false);
+            std::string nombre = httplib::detail::decode_url(
+                consulta.substr(std::string("/api/crc/").size()), false);
             auto crcs = leer_pares(carpeta_ / "crc.txt");
             auto it = crcs.find(nombre);
             if (it == crcs.end()) {
@@ -401,9 +398,9 @@ int TServidorDescargas::iniciar(int puerto, const std::string& direccion) {
     parar();
     auto leer_pem = [](const std::string& pem, bool es_clave) -> void* {
         BIO* bio = BIO_new_mem_buf(pem.data(), int(pem.size()));
-        void* r = es_clave ? static_cast<void*>(PEM_read_bio_PrivateKey(bio, nullptr, nullptr,
-                                                                         nullptr))
-                           : static_cast<void*>(PEM_read_bio_X509(bio, nullptr, nullptr, nullptr));
+        void* r = es_clave
+                      ? static_cast<void*>(PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr))
+                      : static_cast<void*>(PEM_read_bio_X509(bio, nullptr, nullptr, nullptr));
         BIO_free(bio);
         return r;
     };
@@ -419,13 +416,17 @@ int TServidorDescargas::iniciar(int puerto, const std::string& direccion) {
     EVP_PKEY_free(clave);
     if (!servidor_->is_valid())
         throw std::runtime_error("devserver: TLS setup failed");
+    servidor_->set_tcp_nodelay(true); // small replies must not wait for an ACK
     instalar_rutas();
     puerto_ = puerto == 0 ? servidor_->bind_to_any_port(direccion)
                           : (servidor_->bind_to_port(direccion, puerto) ? puerto : -1);
     if (puerto_ <= 0)
         throw std::runtime_error("devserver: cannot listen on " + direccion);
     hilo_ = std::thread([s = servidor_.get()] { s->listen_after_bind(); });
-    // The socket already listens, so a client may connect at once.
+    // The socket already listens, but stop() only works once the loop runs:
+    // a server stopped before that would never end.
+    while (!servidor_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return puerto_;
 }
 

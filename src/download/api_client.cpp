@@ -1,0 +1,208 @@
+#include "download/api_client.h"
+
+#include "download/http.h"
+#include "platform/ficheros.h"
+#include "platform/rutas.h"
+#include "ui/interaccion.h"
+
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+// Leading and trailing spaces and control characters go.
+QString recortar(const QByteArray& cuerpo) {
+    QString s = QString::fromUtf8(cuerpo);
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a].unicode() <= 32)
+        ++a;
+    while (b > a && s[b - 1].unicode() <= 32)
+        --b;
+    return s.mid(a, b - a);
+}
+
+QByteArray bearer(const QString& token) {
+    return "Authorization: Bearer " + token.toUtf8();
+}
+
+// Names go into the path percent-encoded, so that a space or "#" in a game's
+// folder name cannot change which URL is asked for.
+QString codificar(const QString& nombre) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(nombre, "/"));
+}
+
+// The busy window is closed on every way out of a download.
+struct ventana_ocupado {
+    ventana_ocupado() { ocupado_mostrar(0); }
+    ~ventana_ocupado() { ocupado_ocultar(); }
+};
+
+QString carpeta_de(const QString& ruta) {
+    const qsizetype i = std::max(ruta.lastIndexOf('\\'), ruta.lastIndexOf('/'));
+    return i > 0 ? ruta.left(i) : QString();
+}
+
+QString consulta(const QString& ruta, const QString& miembro) {
+    try {
+        tipo_peticion_http p;
+        p.ruta = ruta;
+        tipo_respuesta_http r = enviar_peticion(p);
+        if (r.estado != 200)
+            return "0";
+        QString texto = miembro_como_texto(r.cuerpo, miembro);
+        return texto.isEmpty() ? QString("0") : texto;
+    } catch (const std::exception&) {
+        return "0";
+    }
+}
+
+} // namespace
+
+bool TApiClient::login(const QString& usuario, const QString& password, QString& mensaje) {
+    mensaje.clear();
+    tipo_peticion_http p;
+    p.post = true;
+    p.ruta = "/tarnyx/login";
+    p.cabeceras << "Content-Type: application/json";
+    p.cuerpo = escribir_json(TLoginRequest{usuario, password});
+    tipo_respuesta_http r;
+    try {
+        r = enviar_peticion(p);
+    } catch (...) {
+        FToken.clear();
+        throw;
+    }
+    FEstado = r.estado;
+    const QString cuerpo = recortar(r.cuerpo);
+
+    if (r.estado != 200 && r.estado != 201 && r.estado != 401) {
+        FToken.clear();
+        mensaje = QString("Error HTTP %1: %2").arg(r.estado).arg(cuerpo);
+        return false;
+    }
+    if (cuerpo.isEmpty() || cuerpo[0] != '{') {
+        FToken.clear();
+        mensaje = QString("Respuesta inesperada en login: HTTP %1 - %2").arg(r.estado).arg(cuerpo);
+        return false;
+    }
+    QString error;
+    std::optional<TLoginResponse> respuesta = leer_login(cuerpo, error);
+    if (!respuesta) {
+        FToken.clear();
+        mensaje = "Error parseando login: " + error + " | Raw=" + cuerpo;
+        return false;
+    }
+    if (!respuesta->Ok) {
+        FToken.clear();
+        mensaje = "Respuesta de login no valida";
+        return false;
+    }
+    mensaje = respuesta->Mensaje;
+    if (r.estado == 200) {
+        FToken = respuesta->Token;
+        return true;
+    }
+    if (r.estado == 201) // the server reuses the session already open
+        return true;
+    FToken.clear();
+    return false;
+}
+
+bool TApiClient::logout(QString& mensaje) {
+    mensaje.clear();
+    if (FToken.isEmpty()) {
+        mensaje = "No hay token";
+        return false;
+    }
+    tipo_peticion_http p;
+    p.post = true;
+    p.ruta = "/tarnyx/logout";
+    p.cabeceras << bearer(FToken) << "Content-Type: application/json";
+    tipo_respuesta_http r = enviar_peticion(p);
+    FEstado = r.estado;
+    const QString cuerpo = recortar(r.cuerpo);
+
+    if (r.estado != 200 && r.estado != 401) {
+        mensaje = QString("Error HTTP %1: %2").arg(r.estado).arg(cuerpo);
+        return false;
+    }
+    if (cuerpo.isEmpty() || cuerpo[0] != '{') {
+        mensaje = QString("Respuesta inesperada en logout: HTTP %1 - %2").arg(r.estado).arg(cuerpo);
+        return false;
+    }
+    QString error;
+    std::optional<TMessageResponse> respuesta = leer_mensaje(cuerpo, error);
+    if (!respuesta) {
+        mensaje = "Error parseando logout: " + error + " | Raw=" + cuerpo;
+        return false;
+    }
+    mensaje = respuesta->Mensaje;
+    if (r.estado == 200 && respuesta->Ok) {
+        FToken.clear();
+        return true;
+    }
+    return false;
+}
+
+bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, QString& mensaje) {
+    ventana_ocupado ocupado;
+    mensaje.clear();
+    if (FToken.isEmpty()) {
+        mensaje = "No hay token";
+        return false;
+    }
+    const QString carpeta = carpeta_de(local_path);
+    if (!carpeta.isEmpty() && !crear_carpetas(carpeta))
+        throw error_transferencia(
+            QString("No se puede crear la carpeta %1").arg(carpeta).toStdString());
+
+    // The body goes to a temporary file beside the target; the target is
+    // replaced only by a whole 200 reply, so a refused or broken download
+    // never destroys a good file nor leaves an error page in its place.
+    QSaveFile fichero(ruta_host(local_path));
+    if (!fichero.open(QIODevice::WriteOnly))
+        throw error_transferencia(QString("No se puede crear el fichero %1: %2")
+                                      .arg(local_path, fichero.errorString())
+                                      .toStdString());
+
+    tipo_peticion_http p;
+    p.ruta = "/tarnyx/download/" + codificar(remoto);
+    p.cabeceras << bearer(FToken);
+    p.escribir = [&fichero](const char* datos, size_t largo) {
+        return fichero.write(datos, qint64(largo)) == qint64(largo);
+    };
+    p.progreso = [](int64_t recibidos, int64_t total) { ocupado_progreso(recibidos, total); };
+    tipo_respuesta_http r;
+    try {
+        r = enviar_peticion(p);
+    } catch (const error_transferencia&) {
+        const bool fallo_local = fichero.error() != QFileDevice::NoError;
+        const QString motivo = fichero.errorString();
+        fichero.cancelWriting();
+        if (fallo_local) // say which file, not just "write error"
+            throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
+                                          .arg(local_path, motivo)
+                                          .toStdString());
+        throw;
+    }
+    FEstado = r.estado;
+    if (r.estado != 200) {
+        fichero.cancelWriting();
+        mensaje = QString("Error HTTP %1").arg(r.estado);
+        return false;
+    }
+    if (!fichero.commit())
+        throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
+                                      .arg(local_path, fichero.errorString())
+                                      .toStdString());
+    mensaje = "Fichero descargado correctamente";
+    return true;
+}
+
+QString TApiClient::GetServerVersion() {
+    return consulta("//api/version", "Version");
+}
+
+QString TApiClient::GetEmuCRC(const QString& emulador) {
+    return consulta("//api/crc/" + codificar(emulador), "CRC");
+}

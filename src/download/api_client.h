@@ -1,0 +1,51 @@
+// TApiClient: the program's only client of the download server (HTTPS with
+// a session token). It knows nothing of games or folders; the download
+// workflow decides what goes where and turns every failure into one dialog.
+//
+// Every request goes to url_base followed by a fixed path. The server's
+// certificate is always verified; "certificado" may name an extra CA
+// certificate (PEM) to trust, and a url_base that is not https is refused.
+#pragma once
+
+#include "download/api_json.h"
+
+#include <QString>
+#include <stdexcept>
+
+// A transfer that could not be made or finished: no connection, a name or
+// certificate failure, a broken reply, a local file or folder that cannot be
+// written. The text is fit for a message box and holds no secret.
+struct error_transferencia : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// url_base is not an https address: nothing is sent.
+struct error_url_insegura : error_transferencia {
+    using error_transferencia::error_transferencia;
+};
+
+class TApiClient {
+public:
+    TApiClient() = default;
+
+    const QString& token() const { return FToken; }
+    // HTTP status of the last exchange that got a reply; 0 before any.
+    int ultimo_estado() const { return FEstado; }
+
+    // Each out message is emptied on entry and holds a short Spanish text on
+    // return. login, logout and downloadFile throw error_transferencia when
+    // the exchange itself fails.
+    bool login(const QString& usuario, const QString& password, QString& mensaje);
+    bool logout(QString& mensaje);
+    // Streams the reply into a temporary file beside local_path, which
+    // replaces local_path only when the server answered 200 and the body
+    // arrived whole; otherwise local_path stays as it was.
+    bool downloadFile(const QString& remoto, const QString& local_path, QString& mensaje);
+
+    // Anonymous queries; "0" whenever the server gives no value.
+    QString GetServerVersion();
+    QString GetEmuCRC(const QString& emulador);
+
+private:
+    QString FToken;
+    int FEstado = 0;
+};

@@ -1,0 +1,173 @@
+#include "download/http.h"
+
+#include "download/api_client.h"
+#include "platform/ficheros.h"
+#include "platform/rutas.h"
+#include "settings/config.h"
+
+#include <chrono>
+#include <curl/curl.h>
+#include <memory>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <vector>
+
+namespace {
+
+// The parsed certificates of the "certificado" file, added to the default
+// trust store of each connection (the system's CAs stay trusted).
+struct certificados_extra {
+    std::vector<X509*> lista;
+    certificados_extra() = default;
+    certificados_extra(const certificados_extra&) = delete;
+    ~certificados_extra() {
+        for (X509* c : lista)
+            X509_free(c);
+    }
+};
+
+void cargar_certificados(certificados_extra& extra, QByteArray& pem) {
+    if (certificado.isEmpty())
+        return;
+    if (!leer_fichero(certificado, pem) || pem.isEmpty())
+        throw error_transferencia(
+            QString("No se puede leer el certificado %1 (clave certificado de la seccion "
+                    "servidor)")
+                .arg(certificado)
+                .toStdString());
+    BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+    while (X509* c = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr))
+        extra.lista.push_back(c);
+    BIO_free(bio);
+    if (extra.lista.empty())
+        throw error_transferencia(QString("El fichero %1 no contiene ningun certificado PEM")
+                                      .arg(certificado)
+                                      .toStdString());
+}
+
+CURLcode anadir_confianza(CURL*, void* ssl_ctx, void* parametro) {
+    auto* extra = static_cast<certificados_extra*>(parametro);
+    X509_STORE* almacen = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(ssl_ctx));
+    for (X509* c : extra->lista)
+        X509_STORE_add_cert(almacen, c); // a duplicate is harmless
+    return CURLE_OK;
+}
+
+struct contexto {
+    const tipo_peticion_http* peticion;
+    QByteArray cuerpo;
+    std::chrono::steady_clock::time_point ultimo_progreso{};
+};
+
+size_t al_recibir(char* datos, size_t, size_t largo, void* p) {
+    auto* ctx = static_cast<contexto*>(p);
+    if (ctx->peticion->escribir)
+        return ctx->peticion->escribir(datos, largo) ? largo : 0;
+    ctx->cuerpo.append(datos, qsizetype(largo));
+    return largo;
+}
+
+int al_progresar(void* p, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t) {
+    auto* ctx = static_cast<contexto*>(p);
+    // Repainting costs far more than a network read: a few times a second
+    // is enough for the eye and keeps the transfer at full speed.
+    auto ahora = std::chrono::steady_clock::now();
+    if (recibidos > 0 && ahora - ctx->ultimo_progreso >= std::chrono::milliseconds(100)) {
+        ctx->ultimo_progreso = ahora;
+        ctx->peticion->progreso(int64_t(recibidos), int64_t(total));
+    }
+    return 0;
+}
+
+struct liberar_curl {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct liberar_lista {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+} // namespace
+
+QString url_de(const QString& ruta) {
+    if (!url_base.startsWith("https://", Qt::CaseInsensitive))
+        throw error_url_insegura(
+            QString("La direccion del servidor de descargas \"%1\" no es https. Solo se usan "
+                    "conexiones cifradas: pon una direccion https:// en la clave url_base de la "
+                    "seccion servidor de tarnyx.ini.")
+                .arg(url_base)
+                .toStdString());
+    return url_base + ruta;
+}
+
+tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
+    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    const QByteArray url = url_de(peticion.ruta).toUtf8();
+    if (!iniciado)
+        throw error_transferencia("No se pudo iniciar libcurl");
+
+    certificados_extra extra;
+    QByteArray pem;
+    cargar_certificados(extra, pem);
+
+    std::unique_ptr<CURL, liberar_curl> h(curl_easy_init());
+    if (!h)
+        throw error_transferencia("No se pudo iniciar libcurl");
+    CURL* c = h.get();
+    char error[CURL_ERROR_SIZE] = {};
+    contexto ctx{&peticion, {}, {}};
+
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    // The queries are addressed as "//api/...": keep the path exactly.
+    curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    // The window is blocked while a transfer runs: a dead connection must
+    // end it rather than hang the program.
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 512L * 1024);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, al_recibir);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &ctx);
+    if (peticion.progreso) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, al_progresar);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &ctx);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
+    if (!extra.lista.empty()) {
+        if (curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, anadir_confianza) == CURLE_OK) {
+            curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &extra);
+        } else {
+            // A TLS back end without context access: trust the given
+            // certificate alone, which is stricter, never looser.
+            curl_blob blob{pem.data(), size_t(pem.size()), CURL_BLOB_COPY};
+            curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+        }
+    }
+
+    std::unique_ptr<curl_slist, liberar_lista> cabeceras;
+    for (const QByteArray& linea : peticion.cabeceras)
+        cabeceras.reset(curl_slist_append(cabeceras.release(), linea.constData()));
+    if (peticion.post) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, peticion.cuerpo.constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(peticion.cuerpo.size()));
+        // No "Expect: 100-continue" pause before a body.
+        cabeceras.reset(curl_slist_append(cabeceras.release(), "Expect:"));
+    }
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
+
+    const CURLcode r = curl_easy_perform(c);
+    if (r != CURLE_OK) {
+        QString texto = QString::fromUtf8(error[0] ? error : curl_easy_strerror(r));
+        throw error_transferencia(
+            QString("Fallo de la transferencia con %1 (%2)").arg(url_base, texto).toStdString());
+    }
+    long estado = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
+    return {int(estado), std::move(ctx.cuerpo)};
+}

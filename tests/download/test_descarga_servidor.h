@@ -1,0 +1,60 @@
+// The local download server started in-process for one test, with the
+// launcher's server settings pointed at it (url_base, certificado, usuario)
+// and one account, "demo01" with password "secreto".
+#pragma once
+
+#include "servidor_descargas.h"
+#include "settings/config.h"
+#include "support/base_temporal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+struct servidor_prueba {
+    QTemporaryDir carpeta;
+    std::unique_ptr<TServidorDescargas> servidor;
+    QString fichero_certificado;
+
+    servidor_prueba() {
+        QDir(carpeta.path()).mkpath("descargas");
+        servidor = std::make_unique<TServidorDescargas>(carpeta.path().toStdString());
+        fichero_certificado = carpeta.path() + "/servidor.pem";
+        servidor->guardar_certificado(fichero_certificado.toStdString());
+        servidor->anadir_cuenta("demo01", "secreto");
+        servidor->iniciar();
+        url_base = QString::fromStdString(servidor->url_base());
+        certificado = fichero_certificado;
+        usuario = "demo01";
+    }
+
+    // A file the server offers for download.
+    void poner(const QString& nombre, const QByteArray& datos) const {
+        const QString ruta = carpeta.path() + "/descargas/" + nombre;
+        QDir().mkpath(QFileInfo(ruta).path());
+        QFile f(ruta);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(datos);
+    }
+    // A file of the server's own folder (version.txt, crc.txt).
+    void poner_raiz(const QString& nombre, const QByteArray& datos) const {
+        QFile f(carpeta.path() + "/" + nombre);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(datos);
+    }
+    void guion(const std::string& metodo, const std::string& ruta, int estado,
+               const std::string& cuerpo, int64_t cortar_tras = -1) const {
+        tipo_respuesta_guion r;
+        r.estado = estado;
+        r.cuerpo = cuerpo;
+        r.cortar_tras = cortar_tras;
+        servidor->guion(metodo, ruta, r);
+    }
+    int contar(const std::string& metodo, const std::string& ruta) const {
+        int n = 0;
+        for (const auto& p : servidor->peticiones())
+            n += p.metodo == metodo && p.ruta == ruta;
+        return n;
+    }
+};
