@@ -1,10 +1,12 @@
 #include "so.h"
 
-#include <shellapi.h>
+// windows.h must come before the other system headers.
 #include <windows.h>
 
-#include <cstdlib>
 #include <mmsystem.h>
+#include <shellapi.h>
+
+#include <cstdlib>
 #include <string>
 
 namespace so {
