@@ -1,0 +1,148 @@
+// Download throughput and memory: a 1 GiB file fetched from the local HTTPS
+// server (its own process, on loopback) by the launcher's client and by the
+// curl program, into the same folder. Prints both throughputs, their ratio
+// and the launcher's peak memory.
+//
+//   bench_download [MiB] [rounds]     (defaults: 1024 MiB, 2 rounds)
+#include "download/api_client.h"
+#include "servidor_descargas.h"
+#include "settings/config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+double mib_por_segundo(int64_t bytes, qint64 ms) {
+    return double(bytes) / (1024.0 * 1024.0) / (double(std::max<qint64>(ms, 1)) / 1000.0);
+}
+
+// Peak resident memory of this process so far, in MiB.
+double pico_memoria_mib() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
+
+bool crear_fichero(const QString& ruta, int64_t bytes) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // Incompressible data, written in blocks (never held whole).
+    std::mt19937_64 azar(12345);
+    std::vector<uint64_t> bloque(1 << 17); // 1 MiB
+    for (int64_t hecho = 0; hecho < bytes;) {
+        for (auto& v : bloque)
+            v = azar();
+        const int64_t n = std::min<int64_t>(bytes - hecho, int64_t(bloque.size() * 8));
+        if (f.write(reinterpret_cast<const char*>(bloque.data()), n) != n)
+            return false;
+        hecho += n;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int64_t mib = argc > 1 ? std::atoll(argv[1]) : 1024;
+    const int rondas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+    const int64_t bytes = mib * 1024 * 1024;
+
+    QTemporaryDir dir;
+    const QString raiz = dir.path();
+    QDir(raiz).mkpath("servidor/descargas");
+    QDir(raiz).mkpath("salida");
+    std::printf("making a %lld MiB file...\n", static_cast<long long>(mib));
+    if (!crear_fichero(raiz + "/servidor/descargas/grande.bin", bytes)) {
+        std::fprintf(stderr, "cannot write the test file\n");
+        return 1;
+    }
+    QFile cuentas(raiz + "/servidor/cuentas.txt");
+    cuentas.open(QIODevice::WriteOnly);
+    cuentas.write(("bench " + TServidorDescargas::sha256_hex("bench") + "\n").c_str());
+    cuentas.close();
+
+    QString bin = qEnvironmentVariable("TARNYX_BIN_DIR");
+    if (bin.isEmpty())
+        bin = QCoreApplication::applicationDirPath();
+    QProcess servidor;
+    servidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    servidor.start(bin + "/tarnyx-devserver", {"--carpeta", raiz + "/servidor", "--certificado",
+                                               raiz + "/cert.pem", "--url", raiz + "/url.txt"});
+    QFile url_fichero(raiz + "/url.txt");
+    for (int i = 0; i < 100 && !url_fichero.exists(); ++i)
+        QThread::msleep(50);
+    servidor.waitForReadyRead(5000);
+    if (!url_fichero.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "the local server did not start (%s)\n",
+                     qPrintable(bin + "/tarnyx-devserver"));
+        return 1;
+    }
+    url_base = QString::fromUtf8(url_fichero.readAll()).trimmed();
+    certificado = raiz + "/cert.pem";
+    usuario = "bench";
+
+    double mejor_curl = 0, mejor_tarnyx = 0;
+    for (int r = 1; r <= rondas; ++r) {
+        // curl: a fresh login for its token, then the same file to the same disk.
+        TApiClient sesion_curl;
+        QString msg;
+        if (!sesion_curl.login("bench", "bench", msg)) {
+            std::fprintf(stderr, "login failed: %s\n", qPrintable(msg));
+            return 1;
+        }
+        const QString salida_curl = raiz + "/salida/curl.bin";
+        QElapsedTimer t;
+        t.start();
+        const int rc =
+            QProcess::execute("curl", {"-sS", "--fail", "--cacert", certificado, "-H",
+                                       "Authorization: Bearer " + sesion_curl.token(), "-o",
+                                       salida_curl, url_base + "/tarnyx/download/grande.bin"});
+        const qint64 ms_curl = t.elapsed();
+        if (rc != 0 || QFileInfo(salida_curl).size() != bytes) {
+            std::fprintf(stderr, "curl failed (%d)\n", rc);
+            return 1;
+        }
+        QFile::remove(salida_curl);
+        sesion_curl.logout(msg);
+
+        // The launcher: login, download, logout, as a game download does.
+        const QString salida = raiz + "/salida/tarnyx.bin";
+        TApiClient cliente;
+        t.restart();
+        bool ok = cliente.login("bench", "bench", msg) &&
+                  cliente.downloadFile("grande.bin", salida, msg) && cliente.logout(msg);
+        const qint64 ms_tarnyx = t.elapsed();
+        if (!ok || QFileInfo(salida).size() != bytes) {
+            std::fprintf(stderr, "launcher download failed: %s\n", qPrintable(msg));
+            return 1;
+        }
+        QFile::remove(salida);
+
+        const double v_curl = mib_por_segundo(bytes, ms_curl);
+        const double v_tarnyx = mib_por_segundo(bytes, ms_tarnyx);
+        mejor_curl = std::max(mejor_curl, v_curl);
+        mejor_tarnyx = std::max(mejor_tarnyx, v_tarnyx);
+        std::printf("round %d: curl %.1f MiB/s (%lld ms), launcher %.1f MiB/s (%lld ms)\n", r,
+                    v_curl, static_cast<long long>(ms_curl), v_tarnyx,
+                    static_cast<long long>(ms_tarnyx));
+    }
+    servidor.terminate();
+    servidor.waitForFinished(5000);
+
+    std::printf("best: curl %.1f MiB/s, launcher %.1f MiB/s, ratio %.2f (goal >= 0.90)\n",
+                mejor_curl, mejor_tarnyx, mejor_tarnyx / mejor_curl);
+    std::printf("launcher peak memory: %.1f MiB (goal < 64 MiB)\n", pico_memoria_mib());
+    return 0;
+}
