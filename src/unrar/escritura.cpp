@@ -1,0 +1,271 @@
+#include "escritura.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+const size_t bloque = 256 * 1024;
+
+std::vector<std::string> partes(const std::string& ruta) {
+    std::vector<std::string> r;
+    std::string p;
+    for (char c : ruta) {
+        if (c == '/' || c == '\\') {
+            r.push_back(p);
+            p.clear();
+        } else {
+            p += c;
+        }
+    }
+    r.push_back(p);
+    return r;
+}
+
+bool crear_cadena(const std::string& ruta) {
+    if (ruta.empty())
+        return true;
+    std::string actual;
+    size_t i = 0;
+    while (i <= ruta.size()) {
+        const size_t j = ruta.find('/', i);
+        const size_t fin = j == std::string::npos ? ruta.size() : j;
+        actual = ruta.substr(0, fin);
+        if (!actual.empty() && mkdir(actual.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+        if (j == std::string::npos)
+            break;
+        i = j + 1;
+    }
+    struct stat st;
+    return stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string carpeta_de(const std::string& ruta) {
+    const size_t p = ruta.find_last_of('/');
+    return p == std::string::npos ? std::string() : ruta.substr(0, p);
+}
+
+// Creates the member's folders below `raiz`; false when a folder on the way
+// is a link or a file, so that nothing is ever written through a link.
+bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, bool con_ultimo) {
+    std::vector<std::string> c = partes(nombre);
+    if (!con_ultimo)
+        c.pop_back();
+    std::string ruta = raiz;
+    for (const std::string& p : c) {
+        if (p.empty() || p == ".")
+            continue;
+        ruta += "/" + p;
+        struct stat st;
+        if (lstat(ruta.c_str(), &st) != 0) {
+            if (mkdir(ruta.c_str(), 0777) != 0)
+                return false;
+        } else if (!S_ISDIR(st.st_mode)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int llamar_datos(const tipo_salida_rar& s, unsigned char* datos, size_t n) {
+    if (s.callback &&
+        s.callback(UCM_PROCESSDATA, s.user_data, RAR_LPARAM(datos), RAR_LPARAM(n)) == -1)
+        return -1;
+    if (s.process_data_proc && s.process_data_proc(datos, int(n)) == 0)
+        return -1;
+    return 0;
+}
+
+bool escribir_todo(int fd, const unsigned char* p, size_t n) {
+    while (n > 0) {
+        const ssize_t w = write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
+                     const tipo_cabecera_rar& m, tipo_salida_rar& s, const std::string& ruta) {
+    int fd = -1;
+    if (!s.prueba) {
+        struct stat st;
+        if (lstat(ruta.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0)
+                return ERAR_ECREATE;
+        }
+        const mode_t modo = m.host == RAR_HOST_UNIX ? mode_t(m.atributos & 0777) | 0600 : 0666;
+        fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        if (fd < 0)
+            return ERAR_ECREATE;
+    }
+    std::vector<unsigned char> buf(bloque);
+    uLong crc = crc32(0, nullptr, 0);
+    uint64_t total = 0;
+    int error = 0;
+    for (;;) {
+        const la_ssize_t n = archive_read_data(lector, buf.data(), buf.size());
+        if (n < 0) {
+            error = codigo_libarchive(lector);
+            s.lector_roto = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        crc = crc32(crc, buf.data(), uInt(n));
+        total += uint64_t(n);
+        if (llamar_datos(s, buf.data(), size_t(n)) != 0) {
+            error = ERAR_UNKNOWN;
+            break;
+        }
+        if (fd >= 0 && !escribir_todo(fd, buf.data(), size_t(n))) {
+            error = ERAR_EWRITE;
+            break;
+        }
+    }
+    // libarchive stops short without an error on some damaged or missing
+    // data, and does not check stored members: the header decides.
+    if (error == 0 && !m.tamano_desconocido && total != m.tamano)
+        error = ERAR_BAD_DATA;
+    if (error == 0 && m.tiene_crc && uint32_t(crc) != m.crc)
+        error = ERAR_BAD_DATA;
+    if (fd >= 0) {
+        if (error == 0) {
+            struct timespec t[2];
+            t[0].tv_nsec = UTIME_OMIT;
+            t[0].tv_sec = 0;
+            if (archive_entry_mtime_is_set(entrada)) {
+                t[1].tv_sec = archive_entry_mtime(entrada);
+                t[1].tv_nsec = archive_entry_mtime_nsec(entrada);
+            } else if (m.hora_win >= 116444736000000000ull) {
+                t[1].tv_sec = time_t(m.hora_win / 10000000ull - 11644473600ull);
+                t[1].tv_nsec = long(m.hora_win % 10000000ull) * 100;
+            } else {
+                t[1].tv_nsec = UTIME_OMIT;
+                t[1].tv_sec = 0;
+            }
+            futimens(fd, t);
+        }
+        if (close(fd) != 0 && error == 0)
+            error = ERAR_EWRITE;
+        if (error != 0 && !s.conservar_rotos)
+            unlink(ruta.c_str());
+    }
+    return error;
+}
+
+} // namespace
+
+int codigo_libarchive(struct archive* ar) {
+    const char* t = archive_error_string(ar);
+    const std::string s = t ? t : "";
+    if (s.find("nsupported") != std::string::npos || s.find("not supported") != std::string::npos ||
+        s.find("unavailable") != std::string::npos)
+        return ERAR_UNKNOWN_FORMAT;
+    return ERAR_BAD_DATA;
+}
+
+bool nombre_seguro(const std::string& nombre) {
+    if (nombre.empty() || nombre[0] == '/' || nombre[0] == '\\')
+        return false;
+    if (nombre.size() >= 2 && nombre[1] == ':')
+        return false;
+    for (const std::string& p : partes(nombre))
+        if (p == "..")
+            return false;
+    return true;
+}
+
+bool enlace_seguro(const std::string& nombre, const std::string& destino) {
+    if (destino.empty() || !nombre_seguro(destino))
+        return false;
+    int profundidad = 0;
+    std::vector<std::string> c = partes(nombre);
+    c.pop_back();
+    for (const std::string& p : c)
+        if (!p.empty() && p != ".")
+            ++profundidad;
+    for (const std::string& p : partes(destino)) {
+        if (p == "..") {
+            if (--profundidad < 0)
+                return false;
+        } else if (!p.empty() && p != ".") {
+            ++profundidad;
+        }
+    }
+    return true;
+}
+
+int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
+                     const tipo_cabecera_rar& m, tipo_salida_rar& s) {
+    const auto tipo = archive_entry_filetype(entrada);
+    std::string ruta, raiz;
+    if (!s.prueba) {
+        if (s.con_nombre) {
+            ruta = s.nombre_destino;
+            if (!crear_cadena(carpeta_de(ruta)))
+                return ERAR_ECREATE;
+        } else {
+            // Unsafe names are left out, as the other members are still wanted.
+            if (!nombre_seguro(m.nombre))
+                return ERAR_SUCCESS;
+            raiz = s.destino.empty() ? std::string(".") : s.destino;
+            while (raiz.size() > 1 && raiz.back() == '/')
+                raiz.pop_back();
+            if (!crear_cadena(raiz))
+                return ERAR_ECREATE;
+            if (!crear_carpetas_miembro(raiz, m.nombre, tipo == AE_IFDIR))
+                return ERAR_SUCCESS;
+            ruta = raiz + "/" + m.nombre;
+        }
+    }
+    if (tipo == AE_IFDIR) {
+        if (!s.prueba && s.con_nombre && !crear_cadena(ruta))
+            return ERAR_ECREATE;
+        return ERAR_SUCCESS;
+    }
+    if (tipo == AE_IFLNK) {
+        const char* t = archive_entry_symlink_utf8(entrada);
+        if (!t)
+            t = archive_entry_symlink(entrada);
+        const std::string objetivo = t ? t : "";
+        if (s.prueba || objetivo.empty())
+            return ERAR_SUCCESS;
+        if (!s.con_nombre && !enlace_seguro(m.nombre, objetivo))
+            return ERAR_SUCCESS;
+        struct stat st;
+        if (lstat(ruta.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0))
+            return ERAR_ECREATE;
+        return symlink(objetivo.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
+    }
+    if (const char* h = archive_entry_hardlink_utf8(entrada); h && *h) {
+        if (s.prueba)
+            return ERAR_SUCCESS;
+        const std::string objetivo = h;
+        if (s.con_nombre || !nombre_seguro(objetivo))
+            return ERAR_SUCCESS;
+        const std::string origen = raiz + "/" + objetivo;
+        struct stat st;
+        if (lstat(origen.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return ERAR_EREFERENCE;
+        if (lstat(ruta.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0))
+            return ERAR_ECREATE;
+        return link(origen.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
+    }
+    if (tipo != AE_IFREG)
+        return ERAR_SUCCESS;
+    return escribir_fichero(lector, entrada, m, s, ruta);
+}

@@ -1,0 +1,143 @@
+// The library over the real RAR fixtures: what decodes comes out whole and
+// checked, what cannot gives the interface's error code, never a short file.
+#include "unrar_cargado.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QJsonObject fixture_del_manifiesto(const QString& id) {
+    QFile f(QString::fromStdString(fixture_rar("manifest.json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll())["fixtures"].toArray())
+        if (v["id"].toString() == id)
+            return v.toObject();
+    return {};
+}
+
+std::string primer_volumen(const QJsonObject& fx) {
+    return fixture_rar(fx["dir"].toString().toStdString() + "/" +
+                       fx["files"][0]["name"].toString().toStdString());
+}
+
+// Checks every member libarchive reads in full against what was written.
+void comprobar_miembros(const QJsonObject& fx, const QString& destino) {
+    const QJsonArray miembros = fx["libarchive_all_volumes"]["members"].toArray();
+    ASSERT_FALSE(miembros.isEmpty());
+    for (const QJsonValue& m : miembros) {
+        const QString ruta = destino + "/" + m["name"].toString();
+        const QString tipo = m["type"].toString();
+        SCOPED_TRACE(ruta.toStdString());
+        if (tipo == "dir") {
+            EXPECT_TRUE(QFileInfo(ruta).isDir());
+        } else if (tipo == "symlink") {
+            EXPECT_EQ(QFile::symLinkTarget(ruta),
+                      QFileInfo(QFileInfo(ruta).absolutePath() + "/" + m["target"].toString())
+                          .absoluteFilePath());
+        } else {
+            qint64 tamano = 0;
+            const uint32_t crc = crc_de_fichero(ruta, tamano);
+            EXPECT_EQ(tamano, m["size"].toInteger());
+            EXPECT_EQ(QString::number(crc, 16).rightJustified(8, '0'), m["crc32"].toString());
+        }
+    }
+}
+
+class ExtraccionCompleta : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExtraccionCompleta, WritesEveryMemberWithItsSizeAndCrc) {
+    ASSERT_TRUE(unrar().completo());
+    const QJsonObject fx = fixture_del_manifiesto(GetParam());
+    ASSERT_FALSE(fx.isEmpty());
+    QTemporaryDir dir;
+    tipo_opciones_pasada op;
+    op.destino = dir.path().toStdString() + "/nueva/sin/barra";
+    const tipo_pasada p = pasar(primer_volumen(fx), op);
+    EXPECT_EQ(p.apertura, 0);
+    EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
+    EXPECT_TRUE(p.volumenes_pedidos.empty());
+    comprobar_miembros(fx, QString::fromStdString(op.destino));
+    // A split member is one header when extracting.
+    EXPECT_EQ(p.miembros.size(), size_t(fx["libarchive_all_volumes"]["members"].toArray().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ExtraccionCompleta,
+                         ::testing::Values("rar4_subdir", "rar4_windows", "rar5_plain",
+                                           "rar5_solid", "rar4_multivol", "rar4_multivol_subdirs",
+                                           "rar5_multivol", "rar5_multivol_solid", "rar5_subdirs"));
+
+struct tipo_caso_fallo {
+    const char* id;
+    int codigo;           // code that refuses the open or ends the pass
+    const char* password; // given beforehand
+    const char* bien;     // a member that must come out whole ("" none)
+    const char* ausente;  // a member that must not be left on disk ("" none)
+};
+
+class ExtraccionFallida : public ::testing::TestWithParam<tipo_caso_fallo> {};
+
+TEST_P(ExtraccionFallida, EndsWithTheErrorAndLeavesNoBrokenFile) {
+    const tipo_caso_fallo c = GetParam();
+    const QJsonObject fx = fixture_del_manifiesto(c.id);
+    ASSERT_FALSE(fx.isEmpty());
+    QTemporaryDir dir;
+    tipo_opciones_pasada op;
+    op.destino = dir.path().toStdString();
+    op.password = c.password;
+    const tipo_pasada p = pasar(primer_volumen(fx), op);
+    EXPECT_EQ(p.apertura ? p.apertura : p.final, c.codigo);
+    if (*c.bien) {
+        qint64 tamano = 0;
+        crc_de_fichero(dir.filePath(c.bien), tamano);
+        EXPECT_GT(tamano, 0) << c.bien;
+    }
+    if (*c.ausente) {
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.ausente))) << c.ausente;
+    }
+    // Whatever is on disk is whole and correct: the right value is the one
+    // from the headers where libarchive's own reading was wrong.
+    std::map<QString, QJsonValue> esperado;
+    for (const QJsonValue& m : fx["libarchive_all_volumes"]["members"].toArray())
+        esperado[m["name"].toString()] = m;
+    for (const QJsonValue& m : fx["expected_from_headers_or_test_source"].toArray())
+        esperado[m["name"].toString()] = m;
+    for (const auto& [nombre, m] : esperado) {
+        const QString ruta = dir.filePath(nombre);
+        if (!m["crc32"].isString() || !QFileInfo::exists(ruta))
+            continue;
+        qint64 tamano = 0;
+        const uint32_t crc = crc_de_fichero(ruta, tamano);
+        EXPECT_EQ(tamano, m["size"].toInteger()) << ruta.toStdString();
+        EXPECT_EQ(QString::number(crc, 16).rightJustified(8, '0'), m["crc32"].toString())
+            << ruta.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ExtraccionFallida,
+    ::testing::Values(
+        tipo_caso_fallo{"rar4_invalid", ERAR_BAD_DATA, "", "", "test"},
+        tipo_caso_fallo{"rar5_damaged", ERAR_BAD_ARCHIVE, "", "", ""},
+        tipo_caso_fallo{"rar4_truncated", ERAR_BAD_DATA, "", "testdir/test.txt",
+                        "testdir/LibarchiveAddingTest.html"},
+        tipo_caso_fallo{"rar4_bad_crc_stored", ERAR_BAD_DATA, "", "", "testdir/test.txt"},
+        tipo_caso_fallo{"rar5_bad_crc_stored", ERAR_BAD_DATA, "", "", "helloworld.txt"},
+        tipo_caso_fallo{"rar4_encrypted_data", ERAR_MISSING_PASSWORD, "", "", "foo.txt"},
+        tipo_caso_fallo{"rar4_encrypted_data", ERAR_UNKNOWN_FORMAT, "12345678", "", "foo.txt"},
+        tipo_caso_fallo{"rar4_encrypted_headers", ERAR_MISSING_PASSWORD, "", "", ""},
+        tipo_caso_fallo{"rar4_encrypted_headers", ERAR_UNKNOWN_FORMAT, "12345678", "", ""},
+        tipo_caso_fallo{"rar5_encrypted_headers", ERAR_MISSING_PASSWORD, "", "", ""},
+        tipo_caso_fallo{"rar5_encrypted_data", ERAR_MISSING_PASSWORD, "", "a.txt", "b.txt"},
+        tipo_caso_fallo{"rar4_solid_encrypted", ERAR_MISSING_PASSWORD, "", "", "a.txt"},
+        tipo_caso_fallo{"rar4_solid_plain", ERAR_UNKNOWN_FORMAT, "", "stest1.txt", "stest2.txt"}));
+
+} // namespace
