@@ -118,7 +118,9 @@ RAR_EXPORTAR int RARCloseArchive(RAR_HANDLE h) {
     return ERAR_SUCCESS;
 }
 
-RAR_EXPORTAR int RARReadHeaderEx(RAR_HANDLE h, RARHeaderDataEx* d) {
+namespace {
+
+int leer_cabecera_ex(RAR_HANDLE h, RARHeaderDataEx* d) {
     if (!h || !d)
         return ERAR_UNKNOWN;
     tipo_archivo_rar& a = *archivo(h);
@@ -164,13 +166,19 @@ RAR_EXPORTAR int RARReadHeaderEx(RAR_HANDLE h, RARHeaderDataEx* d) {
     return ERAR_SUCCESS;
 }
 
+} // namespace
+
+RAR_EXPORTAR int RARReadHeaderEx(RAR_HANDLE h, RARHeaderDataEx* d) {
+    return leer_cabecera_ex(h, d);
+}
+
 RAR_EXPORTAR int RARReadHeader(RAR_HANDLE h, RARHeaderData* d) {
     if (!h || !d)
         return ERAR_UNKNOWN;
     auto* x = new (std::nothrow) RARHeaderDataEx{};
     if (!x)
         return ERAR_NO_MEMORY;
-    const int r = RARReadHeaderEx(h, x);
+    const int r = leer_cabecera_ex(h, x);
     if (r == ERAR_SUCCESS) {
         copiar(d->ArcName, sizeof d->ArcName, x->ArcName);
         copiar(d->FileName, sizeof d->FileName, x->FileName);

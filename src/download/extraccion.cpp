@@ -1,0 +1,187 @@
+#include "extraccion.h"
+
+#include "rar.h"
+
+#include "platform/ficheros.h"
+#include "platform/rutas.h"
+#include "ui/interaccion.h"
+
+#include <QFile>
+#include <archive.h>
+#include <archive_entry.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The end-of-central-directory record sits in the last 22 bytes plus at most
+// a 64 KB comment.
+const qint64 cola_zip = 22 + 65535;
+
+struct cerrar_lectura {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+struct cerrar_escritura {
+    void operator()(archive* a) const { archive_write_free(a); }
+};
+
+// The busy window goes away however the extraction ends.
+struct ventana_ocupado {
+    ventana_ocupado() { ocupado_mostrar(1); }
+    ~ventana_ocupado() { ocupado_ocultar(); }
+};
+
+std::vector<std::string> componentes(const std::string& ruta) {
+    std::vector<std::string> r(1);
+    for (char c : ruta) {
+        if (c == '/')
+            r.emplace_back();
+        else
+            r.back() += c;
+    }
+    return r;
+}
+
+// Stored names use "/" (and, from careless Windows tools, "\").
+std::string nombre_entrada(const char* crudo) {
+    std::string n = crudo ? crudo : "";
+    for (char& c : n)
+        if (c == '\\')
+            c = '/';
+    return n;
+}
+
+bool dentro(const std::string& nombre) {
+    if (nombre.empty() || nombre[0] == '/' || (nombre.size() >= 2 && nombre[1] == ':'))
+        return false;
+    for (const std::string& c : componentes(nombre))
+        if (c == "..")
+            return false;
+    return true;
+}
+
+// A link stored at `nombre` whose target, taken from the link's folder,
+// stays inside the target folder.
+bool enlace_dentro(const std::string& nombre, const std::string& objetivo) {
+    if (!dentro(objetivo))
+        return false;
+    int nivel = -1;
+    for (const std::string& c : componentes(nombre))
+        if (!c.empty() && c != ".")
+            ++nivel;
+    for (const std::string& c : componentes(objetivo)) {
+        if (c == "..") {
+            if (--nivel < 0)
+                return false;
+        } else if (!c.empty() && c != ".") {
+            ++nivel;
+        }
+    }
+    return true;
+}
+
+[[noreturn]] void fallar(const QString& archivo, archive* a) {
+    const char* e = a ? archive_error_string(a) : nullptr;
+    throw error_extraccion(
+        (archivo + ": " + (e ? QString::fromLocal8Bit(e) : "error")).toStdString());
+}
+
+void extraer_zip(const QString& archivo, const QString& destino) {
+    crear_carpetas(destino);
+    const std::string raiz = ruta_host(destino).toStdString();
+    std::unique_ptr<archive, cerrar_lectura> lector(archive_read_new());
+    std::unique_ptr<archive, cerrar_escritura> disco(archive_write_disk_new());
+    if (!lector || !disco)
+        throw error_extraccion("out of memory");
+    archive_read_support_format_zip_seekable(lector.get());
+    archive_write_disk_set_options(
+        disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_UNLINK |
+                         ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                         ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+    const std::string host = ruta_host(archivo).toStdString();
+    if (archive_read_open_filename(lector.get(), host.c_str(), 1 << 20) != ARCHIVE_OK)
+        fallar(archivo, lector.get());
+    archive_entry* e = nullptr;
+    for (;;) {
+        const int r = archive_read_next_header(lector.get(), &e);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r < ARCHIVE_WARN)
+            fallar(archivo, lector.get());
+        const std::string nombre = nombre_entrada(archive_entry_pathname(e));
+        if (!dentro(nombre))
+            continue;
+        if (archive_entry_filetype(e) == AE_IFLNK) {
+            const char* t = archive_entry_symlink(e);
+            if (!t || !enlace_dentro(nombre, nombre_entrada(t)))
+                continue;
+        }
+        if (const char* h = archive_entry_hardlink(e)) {
+            const std::string objetivo = nombre_entrada(h);
+            if (!dentro(objetivo))
+                continue;
+            archive_entry_copy_hardlink(e, (raiz + "/" + objetivo).c_str());
+        }
+        archive_entry_copy_pathname(e, (raiz + "/" + nombre).c_str());
+        const int w = archive_write_header(disco.get(), e);
+        if (w == ARCHIVE_FAILED)
+            continue; // refused by the safety checks (a path through a link)
+        if (w < ARCHIVE_WARN)
+            fallar(archivo, disco.get());
+        if (archive_entry_size(e) > 0) {
+            const void* buf;
+            size_t n;
+            la_int64_t pos;
+            for (;;) {
+                const int d = archive_read_data_block(lector.get(), &buf, &n, &pos);
+                if (d == ARCHIVE_EOF)
+                    break;
+                if (d < ARCHIVE_WARN)
+                    fallar(archivo, lector.get());
+                if (archive_write_data_block(disco.get(), buf, n, pos) < ARCHIVE_WARN)
+                    fallar(archivo, disco.get());
+            }
+        }
+        if (archive_write_finish_entry(disco.get()) < ARCHIVE_WARN)
+            fallar(archivo, disco.get());
+    }
+    if (archive_write_close(disco.get()) < ARCHIVE_WARN)
+        fallar(archivo, disco.get());
+}
+
+} // namespace
+
+bool es_zip(const QString& archivo) {
+    QFile f(ruta_host(archivo));
+    if (!f.open(QIODevice::ReadOnly))
+        throw error_extraccion((archivo + ": " + f.errorString()).toStdString());
+    const qint64 tamano = f.size();
+    const qint64 desde = std::max<qint64>(0, tamano - cola_zip);
+    if (!f.seek(desde))
+        return false;
+    const QByteArray cola = f.readAll();
+    for (qsizetype i = cola.size() - 22; i >= 0; --i)
+        if (cola[i] == 'P' && cola[i + 1] == 'K' && cola[i + 2] == 5 && cola[i + 3] == 6)
+            return true;
+    return false;
+}
+
+void descomprime_zip(const QString& archivo, const QString& destino) {
+    if (!es_zip(archivo))
+        return;
+    ventana_ocupado ventana;
+    extraer_zip(archivo, destino);
+}
+
+void descomprime_rar(const QString& archivo, const QString& destino) {
+    TRAR rar;
+    ventana_ocupado ventana;
+    rar.extractArchive(archivo, destino, QString());
+}
+
+void unzip_all(const QString& destino, const QString& archivo) {
+    if (es_zip(archivo))
+        extraer_zip(archivo, destino);
+    borrar_fichero(archivo);
+}

@@ -1,0 +1,76 @@
+#include "rar.h"
+#include "rar_funciones.h"
+
+#include "platform/biblioteca.h"
+#include "platform/rutas.h"
+#include "ui/interaccion.h"
+
+namespace rar_dll {
+RAROpenArchive_t RAROpenArchive = nullptr;
+RAROpenArchiveEx_t RAROpenArchiveEx = nullptr;
+RARCloseArchive_t RARCloseArchive = nullptr;
+RARReadHeader_t RARReadHeader = nullptr;
+RARReadHeaderEx_t RARReadHeaderEx = nullptr;
+RARProcessFile_t RARProcessFile = nullptr;
+RARProcessFileW_t RARProcessFileW = nullptr;
+RARSetCallback_t RARSetCallback = nullptr;
+RARSetChangeVolProc_t RARSetChangeVolProc = nullptr;
+RARSetProcessDataProc_t RARSetProcessDataProc = nullptr;
+RARSetPassword_t RARSetPassword = nullptr;
+RARGetDllVersion_t RARGetDllVersion = nullptr;
+
+bool cargada() {
+    return RAROpenArchive && RAROpenArchiveEx && RARCloseArchive && RARReadHeader &&
+           RARReadHeaderEx && RARProcessFile && RARProcessFileW && RARSetCallback &&
+           RARSetChangeVolProc && RARSetProcessDataProc && RARSetPassword && RARGetDllVersion;
+}
+} // namespace rar_dll
+
+namespace {
+// Where a user finds a current library when the one found is too old.
+const char* const web_biblioteca = "https://www.rarlab.com/rar_add.htm";
+} // namespace
+
+TDLL::TDLL() = default;
+
+bool TDLL::loadDLL(const QString& nombre) {
+    using namespace rar_dll;
+    FDLLName = nombre;
+    // The program's own folder first, then the system's search.
+    FRARDLLInstance = cargar_biblioteca(carpeta_programa() + nombre);
+    if (!FRARDLLInstance)
+        FRARDLLInstance = cargar_biblioteca(nombre);
+    if (!FRARDLLInstance) {
+        mostrar_error("unable to load DLL: " + nombre);
+        return false;
+    }
+    auto resolver = [this](auto& slot, const char* n) {
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(
+            buscar_funcion(FRARDLLInstance, n));
+    };
+    resolver(RAROpenArchive, "RAROpenArchive");
+    resolver(RAROpenArchiveEx, "RAROpenArchiveEx");
+    resolver(RARCloseArchive, "RARCloseArchive");
+    resolver(RARReadHeader, "RARReadHeader");
+    resolver(RARReadHeaderEx, "RARReadHeaderEx");
+    resolver(RARProcessFile, "RARProcessFile");
+    resolver(RARProcessFileW, "RARProcessFileW");
+    resolver(RARSetCallback, "RARSetCallback");
+    resolver(RARSetChangeVolProc, "RARSetChangeVolProc");
+    resolver(RARSetProcessDataProc, "RARSetProcessDataProc");
+    resolver(RARSetPassword, "RARSetPassword");
+    resolver(RARGetDllVersion, "RARGetDllVersion");
+    if (!cargada()) {
+        FRARDLLInstance = nullptr;
+        return false;
+    }
+    if (RARGetDllVersion() < 4)
+        mostrar_error(QString("please download the latest \"unrar.dll\" file. See ") +
+                      web_biblioteca);
+    return true;
+}
+
+void TDLL::unloadDLL() {
+    // The entry points stay valid: the library is kept loaded for the run.
+    FRARDLLInstance = nullptr;
+}
