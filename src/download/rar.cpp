@@ -156,8 +156,12 @@ bool openArchive(const QString& archivo, TRAROpenMode modo, TRARArchive& a, bool
 }
 
 void closeArchive(TRARArchive& a) {
-    if (a.handle && biblioteca_lista())
-        checkRARResult(rar_dll::RARCloseArchive(a.handle), roCloseArchive);
+    // A clean close keeps the pass's own code as the last result.
+    if (a.handle && biblioteca_lista()) {
+        const int r = rar_dll::RARCloseArchive(a.handle);
+        if (r != 0)
+            checkRARResult(r, roCloseArchive);
+    }
     a.handle = nullptr;
     a.opened = false;
 }

@@ -1,0 +1,190 @@
+// The RAR reader over the library it finds beside the program: whole
+// extraction, member filter, volume and password questions, and errors that
+// end a pass without a message.
+#include "download/extraccion.h"
+#include "download/rar.h"
+
+#include "base_temporal.h"
+#include "guion.h"
+#include "platform/rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+QString fixture(const QString& nombre) {
+    return qEnvironmentVariable("TARNYX_FIXTURES") + "/rar/" + nombre;
+}
+
+uint32_t crc_fichero(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray b = f.readAll();
+    return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(b.constData()), uInt(b.size())));
+}
+
+class LectorRar : public ::testing::Test {
+protected:
+    base_temporal base;
+    void SetUp() override {
+        guion.limpiar();
+        resultado_rar()->FOnError = nullptr;
+        // The program's folder holds the library, as in an installation.
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARNYX_BIN_DIR") + "/libunrar.so",
+                                base.host + "libunrar.so"));
+    }
+    // Windows-form path of a fixture copied into the base folder.
+    QString copia(const QString& nombre) {
+        QFile::copy(fixture(nombre), base.host + QFileInfo(nombre).fileName());
+        return base.windows + QFileInfo(nombre).fileName();
+    }
+};
+
+TEST_F(LectorRar, ExtractsIntoAFolderGivenWithoutTrailingSeparatorThatDoesNotExistYet) {
+    descomprime_rar(copia("rar4_subdir.rar"), base.windows + "TEMP\\juego\\nuevo");
+    EXPECT_EQ(crc_fichero(base.host + "TEMP/juego/nuevo/testdir/test.txt"), 0xbec8a242u);
+    EXPECT_EQ(crc_fichero(base.host + "TEMP/juego/nuevo/LibarchiveAddingTest.html"), 0x5e05a663u);
+    EXPECT_TRUE(QFileInfo(base.host + "TEMP/juego/nuevo/testemptydir").isDir());
+    EXPECT_FALSE(QFileInfo::exists(base.host + "TEMP/juego/nuevotestdir"));
+    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
+    EXPECT_EQ(guion.mensajes(), 0);
+    // Window events run once per member, in both passes.
+    EXPECT_GE(guion.eventos_procesados, 6);
+}
+
+TEST_F(LectorRar, MultiVolumeSetIsReadFromItsFirstVolumeAndSplitMembersCountOnce) {
+    for (int i = 1; i <= 8; ++i)
+        copia(QString("rar5_multivol.part%1.rar").arg(i, 2, 10, QChar('0')));
+    TRAR rar;
+    int pedidos = 0;
+    rar.onNextVolumeRequired = [&](TRARArchive*, const QString&, QString&, bool&) { ++pedidos; };
+    EXPECT_TRUE(rar.extractArchive(base.windows + "rar5_multivol.part01.rar", base.windows + "x"));
+    EXPECT_EQ(pedidos, 0);
+    EXPECT_EQ(rar.archiveInfo().totalFiles, 2);
+    EXPECT_TRUE(rar.archiveInfo().volume);
+    EXPECT_EQ(crc_fichero(base.host + "x/home/antek/temp/build/unrar5/libarchive/bin/bsdtar_test"),
+              0xe59665f8u);
+    // The packed size of a split member is gathered over its parts.
+    EXPECT_GT(rar.archiveInfo().compressedSize, 8 * 15360 - 40000);
+}
+
+TEST_F(LectorRar, MemberNameExtractsOnlyThatMemberWithoutRegardToCase) {
+    TRAR rar;
+    EXPECT_TRUE(
+        rar.extractArchive(copia("rar4_subdir.rar"), base.windows + "x\\", "TESTDIR\\TEST.TXT"));
+    EXPECT_EQ(crc_fichero(base.host + "x/testdir/test.txt"), 0xbec8a242u);
+    EXPECT_FALSE(QFileInfo::exists(base.host + "x/LibarchiveAddingTest.html"));
+    EXPECT_FALSE(QFileInfo::exists(base.host + "x/testdir/LibarchiveAddingTest.html"));
+    EXPECT_EQ(rar.lastResult(), ERAR_END_ARCHIVE);
+}
+
+struct tipo_caso_error {
+    const char* fixture;
+    int codigo;
+};
+
+class ErrorLectorRar : public LectorRar, public ::testing::WithParamInterface<tipo_caso_error> {};
+
+TEST_P(ErrorLectorRar, FailsWithTheLibraryCodeAndNoMessage) {
+    TRAR rar;
+    std::vector<std::pair<int, TRAROperation>> errores;
+    rar.setOnError([&](QObject*, int c, TRAROperation op) { errores.emplace_back(c, op); });
+    EXPECT_FALSE(rar.extractArchive(copia(GetParam().fixture), base.windows + "x"));
+    EXPECT_EQ(rar.lastResult(), GetParam().codigo);
+    ASSERT_FALSE(errores.empty());
+    EXPECT_EQ(errores.back().first, GetParam().codigo);
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ErrorLectorRar,
+    ::testing::Values(tipo_caso_error{"rar4_invalid.rar", ERAR_BAD_DATA},
+                      tipo_caso_error{"derived/rar4_truncated.rar", ERAR_BAD_DATA},
+                      tipo_caso_error{"derived/rar5_bad_crc_stored.rar", ERAR_BAD_DATA},
+                      tipo_caso_error{"rar5_damaged.rar", ERAR_EOPEN},
+                      tipo_caso_error{"rar4_encrypted_data.rar", ERAR_MISSING_PASSWORD},
+                      tipo_caso_error{"extra/rar4_solid_plain.rar", ERAR_UNKNOWN_FORMAT},
+                      tipo_caso_error{"README.md", ERAR_EOPEN}));
+
+TEST_F(LectorRar, PasswordHandlerIsAskedAndItsAnswerReachesTheLibrary) {
+    TRAR rar;
+    QString pedido;
+    rar.onPasswordRequired = [&](TRARArchive*, const QString& archivo, QByteArray& p, bool&) {
+        pedido = archivo;
+        p = "12345678";
+    };
+    const QString archivo = copia("rar4_encrypted_data.rar");
+    EXPECT_FALSE(rar.extractArchive(archivo, base.windows + "x"));
+    EXPECT_EQ(pedido, archivo);
+    // The password arrived; the engine still cannot decrypt.
+    EXPECT_EQ(rar.lastResult(), ERAR_UNKNOWN_FORMAT);
+    EXPECT_FALSE(QFileInfo::exists(base.host + "x/foo.txt"));
+}
+
+TEST_F(LectorRar, MissingVolumeIsAskedForThroughTheHandlerAndEndsThePass) {
+    for (int i : {1, 2, 4, 5, 6})
+        copia(QString("rar4_multivol.part%1.rar").arg(i));
+    TRAR rar;
+    QStringList pedidos;
+    rar.onNextVolumeRequired = [&](TRARArchive*, const QString& n, QString&, bool& cancelar) {
+        pedidos << n;
+        cancelar = true;
+    };
+    EXPECT_FALSE(rar.extractArchive(base.windows + "rar4_multivol.part1.rar", base.windows + "x"));
+    ASSERT_FALSE(pedidos.isEmpty());
+    EXPECT_TRUE(pedidos[0].endsWith("rar4_multivol.part3.rar"));
+    EXPECT_EQ(rar.lastResult(), ERAR_EOPEN);
+    // Without a handler the pass ends all the same.
+    TRAR sin;
+    EXPECT_FALSE(sin.extractArchive(base.windows + "rar4_multivol.part1.rar", base.windows + "y"));
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(LectorRar, NotARarArchiveCreatesTheFolderAndShowsNothingButTheBusyWindow) {
+    base.escribir("juego.rar", "<html>not found</html>");
+    descomprime_rar(base.windows + "juego.rar", base.windows + "destino");
+    EXPECT_TRUE(QFileInfo(base.host + "destino").isDir());
+    EXPECT_TRUE(QDir(base.host + "destino").isEmpty());
+    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(LectorRar, ListingReportsMembersWithTheirHeaderFacts) {
+    TRAR rar;
+    QList<TRARFileItem> vistos;
+    rar.onListFile = [&](TRARArchive*, const TRARFileItem& f) { vistos << f; };
+    EXPECT_TRUE(rar.listArchive(copia("rar4_windows.rar")));
+    ASSERT_EQ(vistos.size(), 3); // folders are not reported
+    EXPECT_EQ(vistos[0].hostOS, "Windows");
+    EXPECT_EQ(vistos[0].CRC32, "97d612f1");
+    EXPECT_EQ(vistos[0].unCompressedSize, 16u);
+    EXPECT_TRUE(vistos[0].time.isValid());
+    EXPECT_TRUE(rar.testArchive(copia("rar5_solid.rar")));
+    EXPECT_FALSE(rar.testArchive(copia("derived/rar4_bad_crc_stored.rar")));
+}
+
+TEST(NombresRar, TrailingSeparatorAndVolumeNames) {
+    EXPECT_EQ(ITBS("C:\\juegos"), "C:\\juegos\\");
+    EXPECT_EQ(ITBS("C:\\juegos\\"), "C:\\juegos\\");
+    EXPECT_EQ(ITBS(""), "");
+    const struct {
+        const char* ruta;
+        bool primero, parte;
+    } casos[] = {{"a.part1.rar", true, false},   {"a.PART01.rar", true, false},
+                 {"a.part001.rar", true, false}, {"a.part2.rar", false, true},
+                 {"a.part10.rar", false, true},  {"a.rar", false, false},
+                 {"a.r00", false, false}};
+    guion.limpiar();
+    TRAR rar;
+    for (const auto& c : casos) {
+        EXPECT_EQ(rar.isMultiVol(c.ruta), c.primero) << c.ruta;
+        EXPECT_EQ(rar.isMultiVolPart(c.ruta), c.parte) << c.ruta;
+    }
+}
+
+} // namespace
