@@ -6,11 +6,13 @@
 #include "platform/rutas.h"
 #include "ui/interaccion.h"
 
+#include <QDir>
 #include <QFile>
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -81,6 +83,25 @@ bool enlace_dentro(const std::string& nombre, const std::string& objetivo) {
     return true;
 }
 
+// Whether a folder on the entry's way below the target is a link: nothing
+// is written through one. An existing link in the last place is replaced.
+bool pasa_por_enlace(const std::string& raiz, const std::string& nombre) {
+    std::vector<std::string> c = componentes(nombre);
+    c.pop_back();
+    std::string ruta = raiz;
+    for (const std::string& p : c) {
+        if (p.empty() || p == ".")
+            continue;
+        ruta += "/" + p;
+        struct stat st;
+        if (lstat(ruta.c_str(), &st) != 0)
+            return false;
+        if (S_ISLNK(st.st_mode))
+            return true;
+    }
+    return false;
+}
+
 [[noreturn]] void fallar(const QString& archivo, archive* a) {
     const char* e = a ? archive_error_string(a) : nullptr;
     throw error_extraccion(
@@ -89,16 +110,17 @@ bool enlace_dentro(const std::string& nombre, const std::string& objetivo) {
 
 void extraer_zip(const QString& archivo, const QString& destino) {
     crear_carpetas(destino);
-    const std::string raiz = ruta_host(destino).toStdString();
+    const std::string raiz = QDir::cleanPath(ruta_host(destino)).toStdString();
     std::unique_ptr<archive, cerrar_lectura> lector(archive_read_new());
     std::unique_ptr<archive, cerrar_escritura> disco(archive_write_disk_new());
     if (!lector || !disco)
         throw error_extraccion("out of memory");
     archive_read_support_format_zip_seekable(lector.get());
-    archive_write_disk_set_options(
-        disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_UNLINK |
-                         ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                         ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+    // Entries get absolute paths below the target, so libarchive's own
+    // absolute-path and link checks (which would look at the target's own
+    // path too) give way to the checks on the stored name below.
+    archive_write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
+                                                    ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     const std::string host = ruta_host(archivo).toStdString();
     if (archive_read_open_filename(lector.get(), host.c_str(), 1 << 20) != ARCHIVE_OK)
         fallar(archivo, lector.get());
@@ -110,7 +132,7 @@ void extraer_zip(const QString& archivo, const QString& destino) {
         if (r < ARCHIVE_WARN)
             fallar(archivo, lector.get());
         const std::string nombre = nombre_entrada(archive_entry_pathname(e));
-        if (!dentro(nombre))
+        if (!dentro(nombre) || pasa_por_enlace(raiz, nombre))
             continue;
         if (archive_entry_filetype(e) == AE_IFLNK) {
             const char* t = archive_entry_symlink(e);

@@ -1,0 +1,144 @@
+// ZIP extraction on archives made here: folders, replacement, stored times,
+// entries that would land outside the target, non-ZIP files and downloads.
+#include "download/extraccion.h"
+
+#include "base_temporal.h"
+#include "guion.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct tipo_entrada_zip {
+    QByteArray nombre;
+    QByteArray datos;
+    QByteArray enlace = {}; // symlink target; empty for a file
+    time_t hora = 1000000000;
+};
+
+QByteArray hacer_zip(const std::vector<tipo_entrada_zip>& entradas) {
+    std::vector<char> buf(1 << 20);
+    size_t usado = 0;
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    archive_write_open_memory(a, buf.data(), buf.size(), &usado);
+    for (const tipo_entrada_zip& e : entradas) {
+        archive_entry* x = archive_entry_new();
+        archive_entry_set_pathname(x, e.nombre.constData());
+        archive_entry_set_mtime(x, e.hora, 0);
+        if (e.enlace.isEmpty()) {
+            archive_entry_set_filetype(x, AE_IFREG);
+            archive_entry_set_perm(x, 0644);
+            archive_entry_set_size(x, e.datos.size());
+        } else {
+            archive_entry_set_filetype(x, AE_IFLNK);
+            archive_entry_set_perm(x, 0777);
+            archive_entry_set_symlink(x, e.enlace.constData());
+        }
+        archive_write_header(a, x);
+        if (e.enlace.isEmpty())
+            archive_write_data(a, e.datos.constData(), size_t(e.datos.size()));
+        archive_entry_free(x);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+    return QByteArray(buf.data(), qsizetype(usado));
+}
+
+class ExtraccionZip : public ::testing::Test {
+protected:
+    base_temporal base;
+    void SetUp() override { guion.limpiar(); }
+};
+
+TEST_F(ExtraccionZip, KeepsFoldersTimesAndReplacesFilesOfTheSameName) {
+    base.escribir("juego.zip",
+                  hacer_zip({{"A.TXT", "nuevo", {}, 1000000000},
+                             {"sub/dir/b.bin", QByteArray(70000, 'b'), {}, 1200000000}}));
+    base.escribir("dest/A.TXT", "viejo contenido");
+    base.escribir("dest/otro.txt", "se queda");
+    descomprime_zip(base.windows + "juego.zip", base.windows + "dest");
+    EXPECT_EQ(base.leer("dest/A.TXT"), "nuevo");
+    EXPECT_EQ(base.leer("dest/sub/dir/b.bin"), QByteArray(70000, 'b'));
+    EXPECT_EQ(base.leer("dest/otro.txt"), "se queda");
+    EXPECT_EQ(QFileInfo(base.host + "dest/sub/dir/b.bin").lastModified().toSecsSinceEpoch(),
+              1200000000);
+    EXPECT_EQ(QFileInfo(base.host + "dest/A.TXT").lastModified().toSecsSinceEpoch(), 1000000000);
+    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(ExtraccionZip, EntriesThatWouldLandOutsideAreSkippedAndTheRestExtracted) {
+    base.escribir("malo.zip", hacer_zip({{"../fuera.txt", "x"},
+                                         {"sub/../../fuera2.txt", "x"},
+                                         {"..\\fuera3.txt", "x"},
+                                         {(base.host + "absoluto.txt").toUtf8(), "x"},
+                                         {"enlace", {}, "../../"},
+                                         {"enlace/por_enlace.txt", "x"},
+                                         {"dentro", {}, "sub"},
+                                         {"sub/bueno.txt", "bien"}}));
+    descomprime_zip(base.windows + "malo.zip", base.windows + "a\\b");
+    EXPECT_EQ(base.leer("a/b/sub/bueno.txt"), "bien");
+    EXPECT_FALSE(base.existe("a/fuera.txt"));
+    EXPECT_FALSE(base.existe("fuera2.txt"));
+    EXPECT_FALSE(base.existe("a/fuera2.txt"));
+    EXPECT_FALSE(base.existe("a/fuera3.txt"));
+    EXPECT_FALSE(base.existe("absoluto.txt"));
+    EXPECT_FALSE(QFileInfo(base.host + "a/b/enlace").isSymLink());
+    EXPECT_FALSE(base.existe("por_enlace.txt"));
+    // A link that stays inside is kept.
+    EXPECT_TRUE(QFileInfo(base.host + "a/b/dentro").isSymLink());
+    EXPECT_EQ(guion.ocupado.last(), "ocultar");
+}
+
+TEST_F(ExtraccionZip, NothingIsExtractedThroughALinkAlreadyInTheTarget) {
+    base.escribir("fuera/nada", "");
+    QDir().mkpath(base.host + "dest");
+    QFile::link(base.host + "fuera", base.host + "dest/enlace");
+    base.escribir("j.zip", hacer_zip({{"enlace/x.txt", "x"}, {"y.txt", "y"}}));
+    descomprime_zip(base.windows + "j.zip", base.windows + "dest");
+    EXPECT_FALSE(base.existe("fuera/x.txt"));
+    EXPECT_EQ(base.leer("dest/y.txt"), "y");
+}
+
+TEST_F(ExtraccionZip, TextFileGivenAsZipShowsNothingAndCreatesNothing) {
+    base.escribir("juego.zip", "esto no es un zip\r\n");
+    descomprime_zip(base.windows + "juego.zip", base.windows + "dest");
+    EXPECT_TRUE(guion.ocupado.isEmpty());
+    EXPECT_FALSE(base.existe("dest"));
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(ExtraccionZip, MissingFileAndDamagedArchiveReachTheCaller) {
+    EXPECT_THROW(descomprime_zip(base.windows + "no.zip", base.windows + "dest"), error_extraccion);
+    EXPECT_TRUE(guion.ocupado.isEmpty());
+    QByteArray zip =
+        hacer_zip({{"a.bin", QByteArray(5000, 'a')}, {"b.bin", QByteArray(5000, 'b')}});
+    // Damage the first entry's data; the central directory stays readable.
+    for (int i = 60; i < 200; ++i)
+        zip[i] = char(zip[i] ^ 0x5a);
+    base.escribir("roto.zip", zip);
+    EXPECT_THROW(descomprime_zip(base.windows + "roto.zip", base.windows + "dest"),
+                 error_extraccion);
+    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
+}
+
+TEST_F(ExtraccionZip, UnzipAllExtractsAndDeletesTheDownloadEvenWhenItIsNoZip) {
+    base.escribir("tarnyx_list.zip", hacer_zip({{"games.json", "{}"}}));
+    unzip_all(base.windows + "lista", base.windows + "tarnyx_list.zip");
+    EXPECT_EQ(base.leer("lista/games.json"), "{}");
+    EXPECT_FALSE(base.existe("tarnyx_list.zip"));
+    base.escribir("tarnyx_imgs.zip", "<html>error 500</html>");
+    unzip_all(base.windows + "imgs", base.windows + "tarnyx_imgs.zip");
+    EXPECT_FALSE(base.existe("tarnyx_imgs.zip"));
+    EXPECT_FALSE(base.existe("imgs"));
+    EXPECT_TRUE(guion.ocupado.isEmpty());
+}
+
+} // namespace
