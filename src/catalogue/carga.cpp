@@ -1,0 +1,178 @@
+#include "catalogue/carga.h"
+
+#include "catalogue/disponibles.h"
+#include "catalogue/juegos.h"
+#include "catalogue/lista_json.h"
+#include "catalogue/qmx_data.h"
+#include "download/version_lista.h"
+#include "i18n/idiomas.h"
+#include "platform/ficheros.h"
+#include "settings/ajustes.h"
+#include "settings/config.h"
+#include "settings/opciones.h"
+#include "ui/interaccion.h"
+
+QString list_version;
+
+tipo_servidor_lista servidor_lista = {
+    comprobar_version_lista,
+    [] { descargar_juego(-1, 0); },
+};
+
+int numero_version_programa() {
+    QString t = QString::fromUtf16(version_programa);
+    for (const QChar c : {QChar(u'.'), QChar(u'β'), QChar(u'v')}) {
+        const qsizetype k = t.indexOf(c);
+        if (k >= 0)
+            t.remove(k, 1);
+    }
+    return t.toInt();
+}
+
+namespace {
+
+// Largest list that still leaves room for the QMX machines.
+constexpr int max_juegos_lista = max_juegos - total_maquinas_qmx;
+
+QString ruta_lista() { return main_config.dir_base + QStringLiteral("games.json"); }
+
+QString con_saltos(QString texto) {
+    // Line feed before carriage return: the order the list's texts have always had.
+    return texto.replace(QLatin1String("[RET]"), QStringLiteral("\n\r"));
+}
+
+void contar_juego(const tipo_final& g) {
+    switch (g.motor) {
+    case motor_msdos_:
+        ++total_msdos;
+        if (g.scumm)
+            ++total_scumm;
+        break;
+    case motor_scummvm: ++total_scumm; break;
+    case motor_apple: ++total_apple; break;
+    case motor_atari800: ++total_atari800; break;
+    case motor_amiga: ++total_amiga; break;
+    case motor_atarise: ++total_atarise; break;
+    case motor_win98: ++total_win98; break;
+    case motor_win3: ++total_win3; break;
+    case motor_segasaturn: ++total_segasaturn; break;
+    case motor_snes: ++total_snes; break;
+    case motor_n64: ++total_n64; break;
+    default: break;
+    }
+}
+
+void agregar_maquinas_qmx() {
+    for (const tipo_games& m : qmx_data) {
+        tipo_final& g = games_final[total_juegos];
+        g = tipo_final{};
+        g.nombre = QString::fromUtf8(m.nombre);
+        g.dir = QString::fromUtf8(m.dir);
+        g.company = QString::fromUtf8(m.exec);
+        g.ciclos = m.ciclos;
+        g.year = QString::fromUtf8(m.extra_param);
+        g.motor = motor_qmx;
+        g.mal = true;
+        ++total_qmx;
+        ++total_juegos;
+    }
+}
+
+// A malformed list: say what is wrong and go on with nothing of it.
+tipo_resultado_carga lista_no_valida(const QString& error) {
+    vaciar_catalogo();
+    list_version.clear();
+    ficheros_clean.clear();
+    dirs_clean.clear();
+    mostrar_error(error);
+    return {};
+}
+
+} // namespace
+
+tipo_resultado_carga pillar_juegos() {
+    poner_contadores_a_cero();
+    bool recien_actualizada = false;
+    QString version_servidor;
+    std::optional<QString> minimo;
+    QString error;
+
+    if (existe_fichero(ruta_lista()) && opciones.comprobar_actualizaciones) {
+        QByteArray datos;
+        tipo_version_lista v;
+        if (!leer_fichero(ruta_lista(), datos) || !leer_version_lista(datos, v, error))
+            return lista_no_valida(error.isEmpty() ? QStringLiteral("No se puede leer \"games.json\".")
+                                                   : error);
+        if (v.num_cabeceras == 1) {
+            list_version = v.cabecera.version;
+            minimo = v.cabecera.minimo.value_or(QString());
+            version_servidor = servidor_lista.version();
+            const auto s = entero_de_texto(version_servidor);
+            if (!s)
+                return lista_no_valida(
+                    QStringLiteral("El servidor ha dado una versión de la lista de juegos que no "
+                                   "es un número: \"%1\".")
+                        .arg(version_servidor));
+            if (*s > *entero_de_texto(list_version) &&
+                preguntar_si_no(list_descarga[mensaje_lista_nueva])) {
+                servidor_lista.descargar();
+                recien_actualizada = true;
+            }
+        }
+    }
+
+    if (!existe_fichero(ruta_lista())) {
+        if (!preguntar_si_no(list_descarga[mensaje_lista_no_disponible]))
+            return {.ocultar_controles = true, .texto_label7 = {}};
+        servidor_lista.descargar();
+        if (!existe_fichero(ruta_lista()))
+            return {};
+    }
+
+    // Everything is read before anything is used, so a fault anywhere in the
+    // file leaves no trace of it: no clean-up, no half catalogue.
+    QByteArray datos;
+    tipo_lista_leida lista;
+    if (!leer_fichero(ruta_lista(), datos))
+        return lista_no_valida(QStringLiteral("No se puede leer \"games.json\"."));
+    if (!leer_lista_juegos(datos, lista, error))
+        return lista_no_valida(error);
+    if (recien_actualizada && !lista.cabecera.novedades)
+        return lista_no_valida(QStringLiteral(
+            "La lista de juegos \"games.json\" no es válida: el miembro \"novedades\" de la "
+            "cabecera falta."));
+
+    tipo_resultado_carga resultado;
+    list_version = lista.cabecera.version;
+    resultado.texto_label7 = QStringLiteral("List v") + list_version;
+
+    if (recien_actualizada)
+        mostrar_info(QStringLiteral("WHAT'S NEW in Gamelist v") + version_servidor +
+                     QStringLiteral("\n\n") + con_saltos(*lista.cabecera.novedades));
+
+    if (minimo && !minimo->isEmpty()) {
+        QString aviso = con_saltos(list_descarga[mensaje_programa_antiguo]);
+        aviso.replace(QLatin1String("[VER]"), *minimo);
+        if (numero_version_programa() < *version_minima(*minimo))
+            mostrar_aviso(aviso);
+    }
+
+    ficheros_clean = lista.cabecera.file_clean.value_or(QString());
+    dirs_clean = lista.cabecera.file_clean ? lista.cabecera.dir_clean : QString();
+    limpieza_ficheros();
+
+    games_final_ref = std::move(lista.games_ref);
+    if (static_cast<int>(lista.juegos.size()) > max_juegos_lista) {
+        mostrar_error(QStringLiteral("Número máximo de juegos excedido! Aumentar CONST"));
+        terminar_programa(0);
+    }
+
+    total_juegos = 0;
+    for (tipo_final& g : lista.juegos) {
+        contar_juego(g);
+        games_final[total_juegos++] = std::move(g);
+    }
+    agregar_maquinas_qmx();
+    comprobar_juegos();
+    return resultado;
+}

@@ -1,0 +1,38 @@
+// Loading the game list "games.json" of the base folder into the catalogue
+// store, once per run, when the main window is first shown. The window then
+// sorts the display order (ordenar_juegos) and fills the list (mostrar_juegos).
+#pragma once
+
+#include <QString>
+
+// Set by the load, with ficheros_clean and dirs_clean (settings/ajustes.h).
+extern QString list_version; // the list header's "version"
+
+// What the main window does with its controls after the load.
+struct tipo_resultado_carga {
+    // The user declined to download a missing list: hide Image3, Image4, Image5,
+    // Image7, Image8, CheckBox9, CheckBox10, CheckBox11, CheckBox15 and disable
+    // GroupBox1 and GroupBox3.
+    bool ocultar_controles = false;
+    // The text for Label7 ("List v" + version); empty: leave Label7 as it is.
+    QString texto_label7;
+};
+
+// The whole load: update check (when opciones.comprobar_actualizaciones),
+// download of a missing list, news, minimum program version, clean-up lists,
+// the games, the QMX machines and the availability check. A malformed list is
+// reported and leaves the catalogue empty. More games than the store holds end
+// the program.
+tipo_resultado_carga pillar_juegos();
+
+// How the load reaches the download server. The defaults go through the
+// download subsystem; tests put their own.
+struct tipo_servidor_lista {
+    QString (*version)();   // the server's list version as decimal text, "0" if unknown
+    void (*descargar)();    // fetch and unpack the list (result not used)
+};
+extern tipo_servidor_lista servidor_lista;
+
+// The program's own version and its number for the minimum-version test.
+inline constexpr const char16_t* version_programa = u"v0.98β";
+int numero_version_programa();
