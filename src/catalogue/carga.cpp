@@ -34,7 +34,9 @@ namespace {
 // Largest list that still leaves room for the QMX machines.
 constexpr int max_juegos_lista = max_juegos - total_maquinas_qmx;
 
-QString ruta_lista() { return main_config.dir_base + QStringLiteral("games.json"); }
+QString ruta_lista() {
+    return main_config.dir_base + QStringLiteral("games.json");
+}
 
 QString con_saltos(QString texto) {
     // Line feed before carriage return: the order the list's texts have always had.
@@ -48,17 +50,38 @@ void contar_juego(const tipo_final& g) {
         if (g.scumm)
             ++total_scumm;
         break;
-    case motor_scummvm: ++total_scumm; break;
-    case motor_apple: ++total_apple; break;
-    case motor_atari800: ++total_atari800; break;
-    case motor_amiga: ++total_amiga; break;
-    case motor_atarise: ++total_atarise; break;
-    case motor_win98: ++total_win98; break;
-    case motor_win3: ++total_win3; break;
-    case motor_segasaturn: ++total_segasaturn; break;
-    case motor_snes: ++total_snes; break;
-    case motor_n64: ++total_n64; break;
-    default: break;
+    case motor_scummvm:
+        ++total_scumm;
+        break;
+    case motor_apple:
+        ++total_apple;
+        break;
+    case motor_atari800:
+        ++total_atari800;
+        break;
+    case motor_amiga:
+        ++total_amiga;
+        break;
+    case motor_atarise:
+        ++total_atarise;
+        break;
+    case motor_win98:
+        ++total_win98;
+        break;
+    case motor_win3:
+        ++total_win3;
+        break;
+    case motor_segasaturn:
+        ++total_segasaturn;
+        break;
+    case motor_snes:
+        ++total_snes;
+        break;
+    case motor_n64:
+        ++total_n64;
+        break;
+    default:
+        break;
     }
 }
 
@@ -101,8 +124,8 @@ tipo_resultado_carga pillar_juegos() {
         QByteArray datos;
         tipo_version_lista v;
         if (!leer_fichero(ruta_lista(), datos) || !leer_version_lista(datos, v, error))
-            return lista_no_valida(error.isEmpty() ? QStringLiteral("No se puede leer \"games.json\".")
-                                                   : error);
+            return lista_no_valida(
+                error.isEmpty() ? QStringLiteral("No se puede leer \"games.json\".") : error);
         if (v.num_cabeceras == 1) {
             list_version = v.cabecera.version;
             minimo = v.cabecera.minimo.value_or(QString());

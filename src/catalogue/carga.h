@@ -28,8 +28,8 @@ tipo_resultado_carga pillar_juegos();
 // How the load reaches the download server. The defaults go through the
 // download subsystem; tests put their own.
 struct tipo_servidor_lista {
-    QString (*version)();   // the server's list version as decimal text, "0" if unknown
-    void (*descargar)();    // fetch and unpack the list (result not used)
+    QString (*version)(); // the server's list version as decimal text, "0" if unknown
+    void (*descargar)();  // fetch and unpack the list (result not used)
 };
 extern tipo_servidor_lista servidor_lista;
 

@@ -24,8 +24,8 @@ void comprobar_juegos() {
     for (int i = 0; i < total_juegos; ++i) {
         tipo_final& g = games_final[i];
         if (g.motor == motor_qmx) {
-            g.mal = !g.dir.isEmpty() &&
-                    !existe_fichero(dir_qmx + QStringLiteral("roms\\") + g.dir + QStringLiteral(".zip"));
+            g.mal = !g.dir.isEmpty() && !existe_fichero(dir_qmx + QStringLiteral("roms\\") + g.dir +
+                                                        QStringLiteral(".zip"));
             continue;
         }
         g.mal = !comprobar_si_existe(i, g.dir, g.zip, 0);

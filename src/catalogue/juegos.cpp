@@ -52,11 +52,15 @@ const tipo_games_ref* version_de(int i, int v) {
     return k < games_final_ref.size() ? &games_final_ref[k] : &ref_vacia();
 }
 
-const tipo_games_ref* version_elegida(int i) { return version_de(i, opciones.version); }
+const tipo_games_ref* version_elegida(int i) {
+    return version_de(i, opciones.version);
+}
 
 } // namespace
 
-bool juego_tiene_alternativas(int i) { return games_final[i].ref[1].nref != 0; }
+bool juego_tiene_alternativas(int i) {
+    return games_final[i].ref[1].nref != 0;
+}
 
 bool juego_mal(int i) {
     const tipo_ref* s = slot_de(i, opciones.version);
@@ -120,13 +124,16 @@ bool juego_gunstick(int i) {
     return games_final[i].gunstick;
 }
 
-int numero_juego() { return opciones.juego_actual; }
+int numero_juego() {
+    return opciones.juego_actual;
+}
 
 void ordenar_juegos() {
     const int n = std::clamp<int>(total_juegos, 0, max_juegos);
     std::iota(orden_games.begin(), orden_games.begin() + n, 0);
     // QString's operator< compares UTF-16 code units, case-sensitively and
     // without locale, which is the order the list has always had.
-    std::stable_sort(orden_games.begin(), orden_games.begin() + n,
-                     [](int32_t a, int32_t b) { return games_final[a].nombre < games_final[b].nombre; });
+    std::stable_sort(orden_games.begin(), orden_games.begin() + n, [](int32_t a, int32_t b) {
+        return games_final[a].nombre < games_final[b].nombre;
+    });
 }

@@ -44,7 +44,7 @@ struct tipo_final {
     QString image_name;
     int32_t tipo = 0;
     QString mensaje;
-    bool mal = false; // the game's files are not present
+    bool mal = false;              // the game's files are not present
     std::array<tipo_ref, 5> ref{}; // slots 1..4 are used; element 0 stays empty
     uint8_t motor = 0;
     uint32_t crc32 = 0;
@@ -100,6 +100,8 @@ extern int32_t total_msdos, total_scumm, total_apple, total_atari800, total_amig
 
 // Empties the store (program start; tests).
 void vaciar_catalogo();
+// Sets the twelve per-system counters to 0.
+void poner_contadores_a_cero();
 
 // Version-aware accessors. They read the slot chosen in the version selector
 // (opciones.version); juego_exec takes it as its second argument.

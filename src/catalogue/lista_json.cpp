@@ -283,8 +283,8 @@ bool leer_lista_juegos(const QByteArray& datos, tipo_lista_leida& lista, QString
     for (qsizetype k = 0; k < refs.size(); ++k) {
         l.lugar(QStringLiteral(" de la versión %1 de \"games_ref\"").arg(k + 1));
         if (!refs.at(k).isObject())
-            return l.fallo(QStringLiteral("la versión %1 de \"games_ref\" no es un objeto.")
-                               .arg(k + 1));
+            return l.fallo(
+                QStringLiteral("la versión %1 de \"games_ref\" no es un objeto.").arg(k + 1));
         if (!leer_version_alternativa(refs.at(k).toObject(), lista.games_ref.emplace_back(), l))
             return false;
     }

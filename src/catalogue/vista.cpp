@@ -51,19 +51,32 @@ bool alguna_version_presente(const tipo_final& g) {
 
 QString total_del_sistema(int motor) {
     switch (motor) {
-    case motor_msdos_: return QString::number(total_msdos);
-    case motor_scummvm: return QString::number(total_scumm);
-    case motor_apple: return QString::number(total_apple);
-    case motor_atari800: return QString::number(total_atari800);
-    case motor_amiga: return QString::number(total_amiga);
-    case motor_atarise: return QString::number(total_atarise);
-    case motor_win98: return QString::number(total_win98);
-    case motor_win3: return QString::number(total_win3);
-    case motor_segasaturn: return QString::number(total_segasaturn);
-    case motor_snes: return QString::number(total_snes);
-    case motor_n64: return QString::number(total_n64);
-    case motor_qmx: return QString::number(total_qmx);
-    default: return QString();
+    case motor_msdos_:
+        return QString::number(total_msdos);
+    case motor_scummvm:
+        return QString::number(total_scumm);
+    case motor_apple:
+        return QString::number(total_apple);
+    case motor_atari800:
+        return QString::number(total_atari800);
+    case motor_amiga:
+        return QString::number(total_amiga);
+    case motor_atarise:
+        return QString::number(total_atarise);
+    case motor_win98:
+        return QString::number(total_win98);
+    case motor_win3:
+        return QString::number(total_win3);
+    case motor_segasaturn:
+        return QString::number(total_segasaturn);
+    case motor_snes:
+        return QString::number(total_snes);
+    case motor_n64:
+        return QString::number(total_n64);
+    case motor_qmx:
+        return QString::number(total_qmx);
+    default:
+        return QString();
     }
 }
 
@@ -90,7 +103,9 @@ std::optional<tipo_lista_juegos> calcular_lista_juegos() {
     return lista;
 }
 
-void registrar_mostrar_lista(tipo_mostrar_lista mostrar) { mostrar_registrado = std::move(mostrar); }
+void registrar_mostrar_lista(tipo_mostrar_lista mostrar) {
+    mostrar_registrado = std::move(mostrar);
+}
 
 void mostrar_juegos() {
     const auto lista = calcular_lista_juegos();

@@ -11,8 +11,8 @@
 #include <vector>
 
 struct tipo_fila_juego {
-    QString nombre;  // grid column 0
-    int32_t indice;  // grid column 1: the catalogue index
+    QString nombre; // grid column 0
+    int32_t indice; // grid column 1: the catalogue index
 };
 
 struct tipo_lista_juegos {

@@ -3,6 +3,10 @@
 // nothing. Weak, so that the real functions replace it.
 #include "download/version_lista.h"
 
-__attribute__((weak)) QString comprobar_version_lista() { return QStringLiteral("0"); }
+__attribute__((weak)) QString comprobar_version_lista() {
+    return QStringLiteral("0");
+}
 
-__attribute__((weak)) bool descargar_juego(int, int) { return false; }
+__attribute__((weak)) bool descargar_juego(int, int) {
+    return false;
+}

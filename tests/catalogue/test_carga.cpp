@@ -1,0 +1,443 @@
+// Loading "games.json": format, conversions, the update check, news, minimum
+// version, clean-up lists, the store limit and malformed lists.
+#include "catalogue/carga.h"
+#include "catalogue/juegos.h"
+#include "catalogue/lista_json.h"
+#include "catalogue/qmx_data.h"
+#include "i18n/idiomas.h"
+#include "lista_prueba.h"
+#include "settings/ajustes.h"
+#include "settings/config.h"
+#include "settings/opciones.h"
+#include "support/base_temporal.h"
+#include "support/guion.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The scripted server: its list version, and what a list download writes.
+QString version_del_servidor = "0";
+int consultas_servidor = 0;
+QByteArray lista_descargada; // empty: the download fetches nothing
+int descargas = 0;
+base_temporal* base_actual = nullptr;
+
+QString servidor_version() {
+    ++consultas_servidor;
+    return version_del_servidor;
+}
+void servidor_descargar() {
+    ++descargas;
+    if (!lista_descargada.isEmpty())
+        base_actual->escribir("games.json", lista_descargada);
+}
+
+class Carga : public ::testing::Test {
+protected:
+    std::unique_ptr<base_temporal> base;
+
+    void SetUp() override {
+        base = std::make_unique<base_temporal>();
+        base_actual = base.get();
+        guion.limpiar();
+        vaciar_catalogo();
+        list_version.clear();
+        ficheros_clean.clear();
+        dirs_clean.clear();
+        idioma_ind = idioma_espanol;
+        rellenar_list_descarga();
+        version_del_servidor = "0";
+        consultas_servidor = descargas = 0;
+        lista_descargada.clear();
+        servidor_lista = {servidor_version, servidor_descargar};
+    }
+    void TearDown() override { base_actual = nullptr; }
+
+    void escribir_lista(const QJsonObject& raiz) { base->escribir("games.json", a_bytes(raiz)); }
+};
+
+TEST_F(Carga, GamesVersionsCountersAndMachines) {
+    QJsonObject dos = juego_json("Dos y Scumm", 0);
+    dos["scumm"] = true;
+    QJsonObject con_refs = juego_json("Con versiones", 1);
+    con_refs["refs"] = QJsonArray{"65537", 0, "$40002", "0x80001", 99}; // a fifth is ignored
+    QJsonObject cadenas = juego_json("Cadenas", 4);
+    cadenas["year"] = 1990;                 // number for a text
+    cadenas["ciclos"] = "-3000";            // text for a number
+    cadenas["crc32"] = "4294967295";
+    cadenas["loadfix"] = "TRUE";
+    QJsonObject raro = juego_json("Sistema desconocido", 77);
+    raro["crc32"] = "no es un numero"; // optional: counts as absent
+    const QJsonArray juegos = {dos, con_refs, cadenas, raro, juego_json("Otro DOS", 0)};
+    escribir_lista(raiz_json(juegos, {version_json("Versión uno", "UNO"),
+                                      version_json("Versión dos", "DOS")}));
+
+    const tipo_resultado_carga r = pillar_juegos();
+
+    EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join("|").toStdString();
+    EXPECT_FALSE(r.ocultar_controles);
+    EXPECT_EQ(r.texto_label7, "List v3");
+    EXPECT_EQ(list_version, "3");
+    ASSERT_EQ(total_juegos, 5 + total_maquinas_qmx);
+    EXPECT_EQ(games_final[0].nombre, "Dos y Scumm");
+    EXPECT_EQ(total_msdos, 2);
+    EXPECT_EQ(total_scumm, 2); // the MS-DOS game with "scumm" and the ScummVM one
+    EXPECT_EQ(total_amiga, 1);
+    EXPECT_EQ(total_apple + total_atari800 + total_atarise + total_win98 + total_win3 +
+                  total_segasaturn + total_snes + total_n64,
+              0);
+    EXPECT_EQ(total_qmx, total_maquinas_qmx);
+
+    const tipo_final& v = games_final[1];
+    EXPECT_EQ(v.ref[1].nref, 65537);
+    EXPECT_EQ(v.ref[2].nref, 0);
+    EXPECT_EQ(v.ref[3].nref, 0x40002);
+    EXPECT_EQ(v.ref[4].nref, 0x80001);
+    ASSERT_EQ(games_final_ref.size(), 3u);
+    EXPECT_EQ(games_final_ref[0].dir, "");
+    EXPECT_EQ(games_final_ref[2].dir, "DOS");
+
+    const tipo_final& c = games_final[2];
+    EXPECT_EQ(c.year, "1990");
+    EXPECT_EQ(c.ciclos, -3000);
+    EXPECT_EQ(c.crc32, 4294967295u);
+    EXPECT_TRUE(c.loadfix);
+    EXPECT_EQ(games_final[3].crc32, 0u);
+    EXPECT_EQ(games_final[3].motor, 77);
+
+    // The machines follow the games, in table order.
+    const tipo_final& spectrum = games_final[5];
+    EXPECT_EQ(spectrum.nombre, "Spectrum 48K");
+    EXPECT_EQ(spectrum.motor, motor_qmx);
+    EXPECT_EQ(spectrum.company, "Sinclair");
+    EXPECT_EQ(spectrum.year, "1982");
+    EXPECT_TRUE(spectrum.mal); // no ROM archive in the base folder
+    EXPECT_EQ(consultas_servidor, 1);
+}
+
+TEST_F(Carga, ByteOrderMarkAndEmptyVersionList) {
+    base->escribir("games.json", "\xEF\xBB\xBF" + a_bytes(raiz_json({juego_json("Uno")})));
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+    EXPECT_EQ(games_final_ref.size(), 1u);
+}
+
+TEST_F(Carga, StoreLimitIsExactly1552Games) {
+    QJsonArray juegos;
+    for (int i = 0; i < max_juegos - total_maquinas_qmx; ++i)
+        juegos.append(juego_json(QString("Juego %1").arg(i)));
+    escribir_lista(raiz_json(juegos));
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(total_juegos, max_juegos);
+    EXPECT_EQ(games_final[max_juegos - 1].nombre, "Mario Bros");
+
+    vaciar_catalogo();
+    juegos.append(juego_json("Uno de más"));
+    escribir_lista(raiz_json(juegos));
+    try {
+        pillar_juegos();
+        FAIL() << "the program should have ended";
+    } catch (const fin_de_programa& fin) {
+        EXPECT_EQ(fin.codigo, 0);
+    }
+    EXPECT_EQ(guion.errores, QStringList{"Número máximo de juegos excedido! Aumentar CONST"});
+}
+
+TEST_F(Carga, MinimumProgramVersion) {
+    struct caso {
+        const char* minimo;
+        bool comprobar;
+        bool aviso;
+    };
+    for (const caso& c : {caso{"0.98", true, false}, caso{"0.99", true, true},
+                          caso{"0.99", false, false}, caso{"", true, false}}) {
+        SCOPED_TRACE(std::string(c.minimo) + (c.comprobar ? " checked" : " not checked"));
+        guion.limpiar();
+        consultas_servidor = 0;
+        opciones.comprobar_actualizaciones = c.comprobar;
+        QJsonObject cab = cabecera_json("3");
+        cab["minimo"] = c.minimo;
+        escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
+        const tipo_resultado_carga r = pillar_juegos();
+        EXPECT_EQ(r.texto_label7, "List v3");
+        EXPECT_EQ(consultas_servidor, c.comprobar ? 1 : 0);
+        if (c.aviso) {
+            ASSERT_EQ(guion.avisos.size(), 1);
+            EXPECT_EQ(guion.avisos[0],
+                      "ATENCIÓN: La lista de juegos necesita una versión más moderna de "
+                      "Tarnyx.\n\rPor favor descarga de la web oficial la versión 0.99");
+        } else {
+            EXPECT_TRUE(guion.avisos.isEmpty());
+        }
+        EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+    }
+}
+
+TEST_F(Carga, NewerListIsOfferedDownloadedAndItsNewsShown) {
+    QJsonObject vieja = cabecera_json("3");
+    vieja["minimo"] = "0.99";
+    escribir_lista(raiz_json({juego_json("Vieja")}, {}, vieja));
+    QJsonObject nueva = cabecera_json("5");
+    nueva["novedades"] = "a[RET]b";
+    lista_descargada = a_bytes(raiz_json({juego_json("Nueva")}, {}, nueva));
+    version_del_servidor = "5";
+    guion.respuestas = {true};
+
+    const tipo_resultado_carga r = pillar_juegos();
+
+    EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_lista_nueva]});
+    EXPECT_EQ(descargas, 1);
+    ASSERT_EQ(guion.infos.size(), 1);
+    EXPECT_TRUE(guion.infos[0].startsWith("WHAT'S NEW in Gamelist v5"));
+    EXPECT_TRUE(guion.infos[0].endsWith("a\n\rb"));
+    // The minimum comes from the list as it was before the update.
+    EXPECT_EQ(guion.avisos.size(), 1);
+    EXPECT_EQ(r.texto_label7, "List v5");
+    EXPECT_EQ(games_final[0].nombre, "Nueva");
+}
+
+TEST_F(Carga, UpdateDeclinedOrNotNewerOrNotAskedFor) {
+    struct caso {
+        const char* servidor;
+        int cabeceras;
+        bool respuesta;
+        int preguntas;
+    };
+    for (const caso& c : {caso{"5", 1, false, 1}, caso{"3", 1, true, 0}, caso{"0", 1, true, 0},
+                          caso{"5", 2, true, 0}}) {
+        SCOPED_TRACE(std::string(c.servidor) + " / " + std::to_string(c.cabeceras));
+        guion.limpiar();
+        descargas = consultas_servidor = 0;
+        version_del_servidor = c.servidor;
+        guion.respuestas = {c.respuesta};
+        lista_descargada = a_bytes(raiz_json({juego_json("Nueva")}));
+        QJsonObject raiz = raiz_json({juego_json("Vieja")});
+        if (c.cabeceras == 2)
+            raiz["version"] = QJsonArray{cabecera_json("3"), cabecera_json("4")};
+        escribir_lista(raiz);
+        pillar_juegos();
+        EXPECT_EQ(guion.preguntas.size(), c.preguntas);
+        EXPECT_EQ(consultas_servidor, c.cabeceras == 1 ? 1 : 0);
+        EXPECT_EQ(descargas, 0);
+        EXPECT_TRUE(guion.infos.isEmpty());
+        EXPECT_EQ(games_final[0].nombre, "Vieja");
+    }
+}
+
+TEST_F(Carga, MissingList) {
+    // Declined: the catalogue stays empty and the window hides its extras.
+    guion.respuestas = {false};
+    tipo_resultado_carga r = pillar_juegos();
+    EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_lista_no_disponible]});
+    EXPECT_TRUE(r.ocultar_controles);
+    EXPECT_EQ(total_juegos, 0);
+    EXPECT_EQ(descargas, 0);
+
+    // Accepted but nothing arrives: empty catalogue, controls as they are.
+    guion.limpiar();
+    guion.respuestas = {true};
+    r = pillar_juegos();
+    EXPECT_FALSE(r.ocultar_controles);
+    EXPECT_TRUE(r.texto_label7.isEmpty());
+    EXPECT_EQ(descargas, 1);
+    EXPECT_EQ(total_juegos, 0);
+
+    // Accepted and fetched: loaded without an update check.
+    guion.limpiar();
+    guion.respuestas = {true};
+    lista_descargada = a_bytes(raiz_json({juego_json("Descargada")}));
+    consultas_servidor = 0;
+    r = pillar_juegos();
+    EXPECT_EQ(r.texto_label7, "List v3");
+    EXPECT_EQ(consultas_servidor, 0);
+    EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(Carga, CleanListsAreHandedToTheCleanUp) {
+    base->escribir("viejo.txt", "x");
+    base->escribir("carpeta_vieja/a.txt", "x");
+    QJsonObject cab = cabecera_json("3");
+    cab["file_clean"] = "viejo.txt";
+    cab["dir_clean"] = "carpeta_vieja";
+    escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
+    pillar_juegos();
+    EXPECT_EQ(ficheros_clean, "viejo.txt");
+    EXPECT_EQ(dirs_clean, "carpeta_vieja");
+    EXPECT_FALSE(base->existe("viejo.txt"));
+    EXPECT_FALSE(base->existe("carpeta_vieja"));
+
+    // "dir_clean" without "file_clean" is not read.
+    cab.remove("file_clean");
+    escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
+    pillar_juegos();
+    EXPECT_TRUE(ficheros_clean.isEmpty());
+    EXPECT_TRUE(dirs_clean.isEmpty());
+}
+
+// Each malformed list names its fault and leaves nothing of itself behind.
+struct caso_roto {
+    const char* nombre;
+    QByteArray (*lista)();
+    const char* en_mensaje;
+};
+
+QJsonObject lista_valida() {
+    QJsonObject cab = cabecera_json("3");
+    cab["file_clean"] = "viejo.txt";
+    cab["dir_clean"] = "";
+    QJsonObject con_refs = juego_json("Con versiones");
+    con_refs["refs"] = QJsonArray{1, 0, 0, 0};
+    return raiz_json({juego_json("Primero", 0), con_refs, juego_json("Tercero", 1)},
+                     {version_json("Alternativa", "ALT")}, cab);
+}
+
+QByteArray con_juego(int j, const char* miembro, const QJsonValue& valor) {
+    QJsonObject raiz = lista_valida();
+    QJsonArray juegos = raiz["games"].toArray();
+    QJsonObject g = juegos[j].toObject();
+    if (valor.isUndefined())
+        g.remove(miembro);
+    else
+        g[miembro] = valor;
+    juegos[j] = g;
+    raiz["games"] = juegos;
+    return a_bytes(raiz);
+}
+
+QByteArray con_cabecera(const char* miembro, const QJsonValue& valor) {
+    QJsonObject raiz = lista_valida();
+    QJsonObject cab = raiz["version"].toArray()[0].toObject();
+    if (valor.isUndefined())
+        cab.remove(miembro);
+    else
+        cab[miembro] = valor;
+    raiz["version"] = QJsonArray{cab};
+    return a_bytes(raiz);
+}
+
+const caso_roto casos_rotos[] = {
+    {"NotJson", [] { return QByteArray("{\"version\": [ {\"version\": \"3\"} "); }, "games.json"},
+    {"RootNotObject", [] { return QByteArray("[1, 2]"); }, "objeto"},
+    {"GamesMissing",
+     [] {
+         QJsonObject r = lista_valida();
+         r.remove("games");
+         return a_bytes(r);
+     },
+     "\"games\""},
+    {"GamesRefMissing",
+     [] {
+         QJsonObject r = lista_valida();
+         r.remove("games_ref");
+         return a_bytes(r);
+     },
+     "\"games_ref\""},
+    {"VersionEmpty",
+     [] {
+         QJsonObject r = lista_valida();
+         r["version"] = QJsonArray{};
+         return a_bytes(r);
+     },
+     "\"version\""},
+    {"HeaderVersionNotInteger", [] { return con_cabecera("version", "tres"); }, "\"version\""},
+    {"FileCleanWithoutDirClean", [] { return con_cabecera("dir_clean", QJsonValue::Undefined); },
+     "\"dir_clean\""},
+    {"GameMemberMissing", [] { return con_juego(2, "dir", QJsonValue::Undefined); },
+     "\"dir\" del juego 3"},
+    {"GameNumberNotConvertible", [] { return con_juego(2, "ciclos", "mucho"); }, "\"ciclos\""},
+    {"GameNumberNotWhole", [] { return con_juego(2, "memoria", 1.5); }, "\"memoria\""},
+    {"GameBoolWrongType", [] { return con_juego(2, "gus", 1); }, "\"gus\""},
+    {"GameTextWrongType", [] { return con_juego(2, "company", QJsonArray{}); }, "\"company\""},
+    {"MotorOutOfRange", [] { return con_juego(2, "motor", 256); }, "\"motor\""},
+    {"RefsTooShort", [] { return con_juego(2, "refs", QJsonArray{1, 0, 0}); }, "\"refs\""},
+    {"RefsNotInteger", [] { return con_juego(2, "refs", QJsonArray{"uno", 0, 0, 0}); },
+     "\"refs\""},
+    {"VersionMemberMissing",
+     [] {
+         QJsonObject r = lista_valida();
+         QJsonObject v = version_json("Alt", "ALT");
+         v.remove("image_alt");
+         r["games_ref"] = QJsonArray{v};
+         return a_bytes(r);
+     },
+     "\"image_alt\""},
+};
+
+class ListaRota : public Carga, public ::testing::WithParamInterface<caso_roto> {};
+
+TEST_P(ListaRota, NamesTheFaultAndLeavesAnEmptyCatalogue) {
+    base->escribir("viejo.txt", "x");
+    opciones.comprobar_actualizaciones = false;
+    base->escribir("games.json", GetParam().lista());
+    const tipo_resultado_carga r = pillar_juegos();
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains(QString::fromUtf8(GetParam().en_mensaje)))
+        << guion.errores[0].toStdString();
+    EXPECT_EQ(total_juegos, 0);
+    EXPECT_EQ(total_msdos + total_scumm + total_qmx, 0);
+    EXPECT_EQ(games_final_ref.size(), 1u);
+    EXPECT_TRUE(games_final[0].nombre.isEmpty());
+    EXPECT_TRUE(r.texto_label7.isEmpty());
+    EXPECT_TRUE(ficheros_clean.isEmpty());
+    EXPECT_TRUE(base->existe("viejo.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListaRota, ::testing::ValuesIn(casos_rotos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Carga, TheValidBaseOfTheMalformedCasesLoads) {
+    base->escribir("games.json", a_bytes(lista_valida()));
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(total_juegos, 3 + total_maquinas_qmx);
+}
+
+TEST_F(Carga, FaultsFoundByTheUpdateCheck) {
+    // A server answer that is not a number.
+    escribir_lista(raiz_json({juego_json("Uno")}));
+    version_del_servidor = "n/a";
+    pillar_juegos();
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(total_juegos, 0);
+
+    // A minimum that is not a version, weighed only after an update check.
+    guion.limpiar();
+    version_del_servidor = "0";
+    QJsonObject cab = cabecera_json("3");
+    cab["minimo"] = "pronto";
+    escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
+    pillar_juegos();
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("\"minimo\""));
+    EXPECT_EQ(total_juegos, 0);
+
+    guion.limpiar();
+    opciones.comprobar_actualizaciones = false;
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+}
+
+TEST(TextoEntero, DecimalAndHexadecimal) {
+    struct caso {
+        const char* texto;
+        std::optional<int64_t> valor;
+    };
+    for (const caso& c : {caso{"65537", 65537}, caso{" -12 ", -12}, caso{"$10", 16},
+                          caso{"0x1F", 31}, caso{"0XFFFFFFFF", 0xFFFFFFFFLL}, caso{"", {}},
+                          caso{"12a", {}}, caso{"$", {}}, caso{"0x-1", {}},
+                          caso{"$1FFFFFFFF", {}}, caso{"1.5", {}}}) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(entero_de_texto(c.texto), c.valor);
+    }
+    EXPECT_EQ(version_minima("0.99"), 99);
+    EXPECT_EQ(version_minima("1.0"), 10);
+    EXPECT_EQ(numero_version_programa(), 98);
+}
+
+} // namespace
