@@ -162,8 +162,8 @@ tipo_resultado_carga pillar_juegos() {
         return lista_no_valida(error);
     if (recien_actualizada && !lista.cabecera.novedades)
         return lista_no_valida(QStringLiteral(
-            "La lista de juegos \"games.json\" no es válida: el miembro \"novedades\" de la "
-            "cabecera falta."));
+            "La lista de juegos \"games.json\" no es válida: falta el miembro \"novedades\" de la "
+            "cabecera."));
 
     tipo_resultado_carga resultado;
     list_version = lista.cabecera.version;

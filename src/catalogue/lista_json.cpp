@@ -60,6 +60,10 @@ public:
         return fallo(QStringLiteral("el miembro \"%1\"%2 %3.")
                          .arg(QLatin1String(miembro), donde_, QString::fromUtf8(problema)));
     }
+    bool falta(const char* miembro) {
+        return fallo(
+            QStringLiteral("falta el miembro \"%1\"%2.").arg(QLatin1String(miembro), donde_));
+    }
 
     static std::optional<QString> como_texto(const QJsonValue& v) {
         if (v.isString())
@@ -84,7 +88,7 @@ public:
     bool texto(const QJsonObject& o, const char* miembro, QString& campo) {
         const QJsonValue v = o.value(QLatin1String(miembro));
         if (v.isUndefined())
-            return fallo_miembro(miembro, "falta");
+            return falta(miembro);
         const auto t = como_texto(v);
         if (!t)
             return fallo_miembro(miembro, "no es un texto");
@@ -95,7 +99,7 @@ public:
     bool logico(const QJsonObject& o, const char* miembro, bool& campo) {
         const QJsonValue v = o.value(QLatin1String(miembro));
         if (v.isUndefined())
-            return fallo_miembro(miembro, "falta");
+            return falta(miembro);
         if (v.isBool()) {
             campo = v.toBool();
             return true;
@@ -114,7 +118,7 @@ public:
     bool entero(const QJsonObject& o, const char* miembro, int32_t& campo) {
         const QJsonValue v = o.value(QLatin1String(miembro));
         if (v.isUndefined())
-            return fallo_miembro(miembro, "falta");
+            return falta(miembro);
         const auto n = como_entero(v);
         if (!n || *n < std::numeric_limits<int32_t>::min() || *n > 0xFFFFFFFFLL ||
             (*n > std::numeric_limits<int32_t>::max() && !es_hexadecimal(v)))
@@ -162,7 +166,9 @@ bool leer_raiz(const QByteArray& datos, QJsonObject& raiz, lector& l) {
     QJsonParseError e{};
     const QJsonDocument doc = QJsonDocument::fromJson(texto, &e);
     if (e.error != QJsonParseError::NoError)
-        return l.fallo(QStringLiteral("%1 (byte %2).").arg(e.errorString()).arg(e.offset));
+        return l.fallo(QStringLiteral("error de JSON \"%1\" en el byte %2.")
+                           .arg(e.errorString())
+                           .arg(e.offset));
     if (!doc.isObject())
         return l.fallo(QStringLiteral("no es un objeto JSON."));
     raiz = doc.object();
@@ -172,7 +178,7 @@ bool leer_raiz(const QByteArray& datos, QJsonObject& raiz, lector& l) {
 bool leer_array(const QJsonObject& raiz, const char* miembro, QJsonArray& array, lector& l) {
     const QJsonValue v = raiz.value(QLatin1String(miembro));
     if (v.isUndefined())
-        return l.fallo_miembro(miembro, "falta");
+        return l.falta(miembro);
     if (!v.isArray())
         return l.fallo_miembro(miembro, "no es un array");
     array = v.toArray();

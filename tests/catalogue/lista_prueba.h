@@ -14,10 +14,10 @@
 inline QJsonObject juego_json(const QString& nombre, int motor = 0, int tipo = 1,
                               const QString& dir = QString()) {
     QJsonObject o;
-    for (const char* m : {"exec", "params", "exec_pre", "exec_post", "segundo_disco",
-                          "tercer_disco", "cuarto_disco", "grafica", "extra_param", "mapper",
-                          "cdrom", "setup", "year", "company", "manual", "map", "guia",
-                          "image_name", "mensaje"})
+    for (const char* m :
+         {"exec", "params", "exec_pre", "exec_post", "segundo_disco", "tercer_disco",
+          "cuarto_disco", "grafica", "extra_param", "mapper", "cdrom", "setup", "year", "company",
+          "manual", "map", "guia", "image_name", "mensaje"})
         o[QLatin1String(m)] = QString();
     for (const char* m : {"loadfix", "gus", "gunstick", "scumm"})
         o[QLatin1String(m)] = false;

@@ -64,15 +64,15 @@ TEST_F(Carga, GamesVersionsCountersAndMachines) {
     QJsonObject con_refs = juego_json("Con versiones", 1);
     con_refs["refs"] = QJsonArray{"65537", 0, "$40002", "0x80001", 99}; // a fifth is ignored
     QJsonObject cadenas = juego_json("Cadenas", 4);
-    cadenas["year"] = 1990;                 // number for a text
-    cadenas["ciclos"] = "-3000";            // text for a number
+    cadenas["year"] = 1990;      // number for a text
+    cadenas["ciclos"] = "-3000"; // text for a number
     cadenas["crc32"] = "4294967295";
     cadenas["loadfix"] = "TRUE";
     QJsonObject raro = juego_json("Sistema desconocido", 77);
     raro["crc32"] = "no es un numero"; // optional: counts as absent
     const QJsonArray juegos = {dos, con_refs, cadenas, raro, juego_json("Otro DOS", 0)};
-    escribir_lista(raiz_json(juegos, {version_json("Versión uno", "UNO"),
-                                      version_json("Versión dos", "DOS")}));
+    escribir_lista(raiz_json(
+        juegos, {version_json("Versión uno", "UNO"), version_json("Versión dos", "DOS")}));
 
     const tipo_resultado_carga r = pillar_juegos();
 
@@ -354,8 +354,15 @@ const caso_roto casos_rotos[] = {
     {"GameBoolWrongType", [] { return con_juego(2, "gus", 1); }, "\"gus\""},
     {"GameTextWrongType", [] { return con_juego(2, "company", QJsonArray{}); }, "\"company\""},
     {"MotorOutOfRange", [] { return con_juego(2, "motor", 256); }, "\"motor\""},
-    {"RefsTooShort", [] { return con_juego(2, "refs", QJsonArray{1, 0, 0}); }, "\"refs\""},
-    {"RefsNotInteger", [] { return con_juego(2, "refs", QJsonArray{"uno", 0, 0, 0}); },
+    {"RefsTooShort",
+     [] {
+         return con_juego(2, "refs", QJsonArray{1, 0, 0});
+     },
+     "\"refs\""},
+    {"RefsNotInteger",
+     [] {
+         return con_juego(2, "refs", QJsonArray{"uno", 0, 0, 0});
+     },
      "\"refs\""},
     {"VersionMemberMissing",
      [] {
@@ -428,10 +435,10 @@ TEST(TextoEntero, DecimalAndHexadecimal) {
         const char* texto;
         std::optional<int64_t> valor;
     };
-    for (const caso& c : {caso{"65537", 65537}, caso{" -12 ", -12}, caso{"$10", 16},
-                          caso{"0x1F", 31}, caso{"0XFFFFFFFF", 0xFFFFFFFFLL}, caso{"", {}},
-                          caso{"12a", {}}, caso{"$", {}}, caso{"0x-1", {}},
-                          caso{"$1FFFFFFFF", {}}, caso{"1.5", {}}}) {
+    for (const caso& c :
+         {caso{"65537", 65537}, caso{" -12 ", -12}, caso{"$10", 16}, caso{"0x1F", 31},
+          caso{"0XFFFFFFFF", 0xFFFFFFFFLL}, caso{"", {}}, caso{"12a", {}}, caso{"$", {}},
+          caso{"0x-1", {}}, caso{"$1FFFFFFFF", {}}, caso{"1.5", {}}}) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(entero_de_texto(c.texto), c.valor);
     }

@@ -34,9 +34,9 @@ TEST_F(Disponibles, FolderWinsOverZipAndZipOverRar) {
         uint8_t forma;
     };
     const caso casos[] = {
-        {"NADA", false, false, false, true, 0},  {"SOLORAR", false, false, true, false, 2},
+        {"NADA", false, false, false, true, 0},    {"SOLORAR", false, false, true, false, 2},
         {"SOLOZIP", false, true, false, false, 1}, {"ZIPYRAR", false, true, true, false, 1},
-        {"TODO", true, true, true, false, 0},    {"CARPETA", true, false, false, false, 0},
+        {"TODO", true, true, true, false, 0},      {"CARPETA", true, false, false, false, 0},
     };
     for (const caso& c : casos) {
         const QString d = c.dir;

@@ -2,6 +2,7 @@
 #include "catalogue/juegos.h"
 #include "settings/opciones.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,11 +20,10 @@ struct tipo_vista_juego {
 
 tipo_vista_juego leer(int i, int v) {
     opciones.version = v;
-    return {juego_mal(i),           juego_es_zip(i),   juego_dir(i),     juego_setup(i),
-            juego_mapper(i),        juego_mensaje(i),  juego_segundo_disco(i),
-            juego_manual(i),        juego_guia(i),     juego_crc32(i),   juego_exec(i, v),
-            juego_exec_pre(i),      juego_grafica(i),  juego_imagen(i),  juego_ciclos(i),
-            juego_gunstick(i)};
+    return {juego_mal(i),     juego_es_zip(i),  juego_dir(i),           juego_setup(i),
+            juego_mapper(i),  juego_mensaje(i), juego_segundo_disco(i), juego_manual(i),
+            juego_guia(i),    juego_crc32(i),   juego_exec(i, v),       juego_exec_pre(i),
+            juego_grafica(i), juego_imagen(i),  juego_ciclos(i),        juego_gunstick(i)};
 }
 
 void comparar(const tipo_vista_juego& a, const tipo_vista_juego& b) {
@@ -45,19 +45,16 @@ void comparar(const tipo_vista_juego& a, const tipo_vista_juego& b) {
     EXPECT_EQ(a.gunstick, b.gunstick);
 }
 
-const tipo_vista_juego propio = {true,     1,         "OWN",       "own_setup.exe",
-                                 "own.map", "own msg", "own2.img",  "own.pdf",
-                                 "own.txt", 111,       "OWN.EXE",   "pre",
-                                 "vga",     "ownimg",  3000,        true};
-const tipo_vista_juego alternativo = {false,      2,         "ALT",      "alt_setup.exe",
-                                      "alt.map",  "alt msg", "alt2.img", "alt.pdf",
-                                      "alt.txt",  222,       "ALT.EXE",  "alt pre",
-                                      "svga",     "altimg",  5000,       false};
+const tipo_vista_juego propio = {
+    true,      1,   "OWN",     "own_setup.exe", "own.map", "own msg", "own2.img", "own.pdf",
+    "own.txt", 111, "OWN.EXE", "pre",           "vga",     "ownimg",  3000,       true};
+const tipo_vista_juego alternativo = {
+    false,     2,   "ALT",     "alt_setup.exe", "alt.map", "alt msg", "alt2.img", "alt.pdf",
+    "alt.txt", 222, "ALT.EXE", "alt pre",       "svga",    "altimg",  5000,       false};
 // An alternative whose fields are all empty: the first seven and the checksum
 // stay empty, the rest fall back to the game's own.
-const tipo_vista_juego alternativo_vacio = {false, 0,         "",    "",      "",  "", "", "",
-                                            "",    0,         "OWN.EXE", "pre", "vga",
-                                            "ownimg", 3000, false};
+const tipo_vista_juego alternativo_vacio = {
+    false, 0, "", "", "", "", "", "", "", 0, "OWN.EXE", "pre", "vga", "ownimg", 3000, false};
 
 class Accesores : public ::testing::Test {
 protected:
@@ -136,7 +133,7 @@ TEST_F(Accesores, ExecResolvesTheSlotGivenNotTheSelector) {
 }
 
 TEST_F(Accesores, AnIndexPastTheVersionListReadsAsAnEmptyVersion) {
-    games_final[0].ref[2] = {77, true, 0};
+    games_final[0].ref[2] = {77, false, 0};
     comparar(leer(0, 2), alternativo_vacio);
 }
 

@@ -137,7 +137,9 @@ TEST(TablaQmx, ArcadeRowsFollowTheMachineList) {
     EXPECT_EQ(filas, 420);
 }
 
-QString ninguna_version() { return "0"; }
+QString ninguna_version() {
+    return "0";
+}
 void sin_descarga() {}
 
 TEST(TablaQmx, MachinesJoinEveryLoadAndThoseWithoutArchiveAreAlwaysListed) {

@@ -33,7 +33,7 @@ const tipo_entrada entradas[] = {
     {"Doom", 0, 4, false, false},
     {"Monkey", 0, 1, true, true, 1, false}, // own files missing, a version present
     {"Loom", 1, 1, false, false},
-    {"Sam", 1, 1, true, false},              // ScummVM game marked scumm: never listed
+    {"Sam", 1, 1, true, false}, // ScummVM game marked scumm: never listed
     {"Sin genero", 0, 0, false, false},
     {"Carreras", 0, 128, false, true},
     {"Amiga", 4, 2, false, false},
