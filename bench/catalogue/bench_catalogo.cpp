@@ -4,6 +4,7 @@
 #include "catalogue/carga.h"
 #include "catalogue/disponibles.h"
 #include "catalogue/juegos.h"
+#include "catalogue/lista_json.h"
 #include "catalogue/qmx_data.h"
 #include "catalogue/vista.h"
 #include "i18n/idiomas.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <vector>
 
@@ -31,6 +33,24 @@ using reloj = std::chrono::steady_clock;
 
 double ms_desde(reloj::time_point t0) {
     return std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+}
+
+// CPU time of this thread: on a busy machine the wall clock also counts others.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1.0e6;
+}
+
+struct etapa {
+    double pared = 0, cpu = 0;
+};
+
+template <class F> etapa medir(F&& f) {
+    const double c0 = cpu_ms();
+    const auto t0 = reloj::now();
+    f();
+    return {ms_desde(t0), cpu_ms() - c0};
 }
 
 QJsonObject juego(int i) {
@@ -110,19 +130,20 @@ int main(int argc, char** argv) {
     for (int r = 0; r < 40; ++r)
         base.escribir(QString("qmx/roms/%1.zip").arg(qmx_data[13 + r * 10].dir), "x");
 
-    auto t0 = reloj::now();
-    pillar_juegos();
-    const double t_carga = ms_desde(t0);
+    const etapa lectura = medir([&] {
+        QJsonObject r;
+        QString e;
+        tipo_lista_leida l;
+        analizar_lista(datos, r, e);
+        leer_lista_juegos(r, l, e);
+    });
+    const etapa carga = medir([] { pillar_juegos(); });
     if (guion.mensajes() != 0 || total_juegos != max_juegos) {
         std::fprintf(stderr, "load failed: %s\n", qPrintable(guion.errores.join(" | ")));
         return 1;
     }
-    t0 = reloj::now();
-    comprobar_juegos();
-    const double t_comprobar = ms_desde(t0);
-    t0 = reloj::now();
-    ordenar_juegos();
-    const double t_ordenar = ms_desde(t0);
+    const etapa comprobar = medir([] { comprobar_juegos(); });
+    const etapa ordenar = medir([] { ordenar_juegos(); });
 
     int presentes = 0;
     for (int i = 0; i < juegos; ++i)
@@ -141,7 +162,7 @@ int main(int argc, char** argv) {
     for (int n = 0; n < 100; ++n) {
         main_config.motor = sistemas[n % 5];
         main_config.mostrar_funcionan = n % 2 == 1;
-        t0 = reloj::now();
+        auto t0 = reloj::now();
         const auto lista = calcular_lista_juegos();
         calcular.push_back(ms_desde(t0));
         filas_max = std::max(filas_max, lista->filas.size());
@@ -157,11 +178,15 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &uso);
     std::printf("catalogue: %d list games (%d on disk), %zu versions, %d entries, list %.0f KiB\n",
                 juegos, presentes, games_final_ref.size() - 1, total_juegos, datos.size() / 1024.0);
-    std::printf("load (pillar_juegos, incl. availability check): %8.2f ms\n", t_carga);
-    std::printf("availability check alone (comprobar_juegos):    %8.2f ms\n", t_comprobar);
-    std::printf("display order (ordenar_juegos):                 %8.2f ms\n", t_ordenar);
-    std::printf("load + sort:                                    %8.2f ms  (goal < 100)\n",
-                t_carga + t_ordenar);
+    std::printf("stage                                   wall ms     cpu ms\n");
+    const auto linea = [](const char* nombre, const etapa& e) {
+        std::printf("%-38s %8.2f   %8.2f\n", nombre, e.pared, e.cpu);
+    };
+    linea("read and convert the list alone", lectura);
+    linea("load (pillar_juegos, with the check)", carga);
+    linea("availability check (comprobar_juegos)", comprobar);
+    linea("display order (ordenar_juegos)", ordenar);
+    linea("load + sort (goal < 100)", {carga.pared + ordenar.pared, carga.cpu + ordenar.cpu});
     std::printf("list view rows only, 100 runs: median %.3f ms, max %.3f ms (up to %zu rows)\n",
                 calcular[50], calcular.back(), filas_max);
     std::printf("mostrar_juegos into the grid, 100 runs: median %.3f ms, max %.3f ms  (goal < 2)\n",

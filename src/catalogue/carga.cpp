@@ -120,12 +120,24 @@ tipo_resultado_carga pillar_juegos() {
     std::optional<QString> minimo;
     QString error;
 
-    if (existe_fichero(ruta_lista()) && opciones.comprobar_actualizaciones) {
+    // The parsed list of the update check serves the load too when no
+    // download has replaced the file in between.
+    QJsonObject raiz;
+    bool raiz_leida = false;
+    const auto leer_raiz = [&](QJsonObject& destino) {
         QByteArray datos;
+        if (!leer_fichero(ruta_lista(), datos)) {
+            error = QStringLiteral("No se puede leer el fichero \"games.json\".");
+            return false;
+        }
+        return analizar_lista(datos, destino, error);
+    };
+
+    if (existe_fichero(ruta_lista()) && opciones.comprobar_actualizaciones) {
         tipo_version_lista v;
-        if (!leer_fichero(ruta_lista(), datos) || !leer_version_lista(datos, v, error))
-            return lista_no_valida(
-                error.isEmpty() ? QStringLiteral("No se puede leer \"games.json\".") : error);
+        if (!leer_raiz(raiz) || !leer_version_lista(raiz, v, error))
+            return lista_no_valida(error);
+        raiz_leida = true;
         if (v.num_cabeceras == 1) {
             list_version = v.cabecera.version;
             minimo = v.cabecera.minimo.value_or(QString());
@@ -140,6 +152,7 @@ tipo_resultado_carga pillar_juegos() {
                 preguntar_si_no(list_descarga[mensaje_lista_nueva])) {
                 servidor_lista.descargar();
                 recien_actualizada = true;
+                raiz_leida = false;
             }
         }
     }
@@ -150,20 +163,21 @@ tipo_resultado_carga pillar_juegos() {
         servidor_lista.descargar();
         if (!existe_fichero(ruta_lista()))
             return {};
+        raiz_leida = false;
     }
 
     // Everything is read before anything is used, so a fault anywhere in the
     // file leaves no trace of it: no clean-up, no half catalogue.
-    QByteArray datos;
     tipo_lista_leida lista;
-    if (!leer_fichero(ruta_lista(), datos))
-        return lista_no_valida(QStringLiteral("No se puede leer \"games.json\"."));
-    if (!leer_lista_juegos(datos, lista, error))
+    if (!raiz_leida && !leer_raiz(raiz))
         return lista_no_valida(error);
+    if (!leer_lista_juegos(raiz, lista, error))
+        return lista_no_valida(error);
+    raiz = QJsonObject();
     if (recien_actualizada && !lista.cabecera.novedades)
         return lista_no_valida(QStringLiteral(
-            "La lista de juegos \"games.json\" no es válida: falta el miembro \"novedades\" de la "
-            "cabecera."));
+            "La lista de juegos \"games.json\" no es válida: falta el miembro \"novedades\" de "
+            "la cabecera."));
 
     tipo_resultado_carga resultado;
     list_version = lista.cabecera.version;

@@ -2,40 +2,58 @@
 
 #include "catalogue/juegos.h"
 #include "platform/ficheros.h"
+#include "platform/listado.h"
 #include "settings/config.h"
 
-bool comprobar_si_existe(int i, const QString& dir, uint8_t& zip, int v) {
+namespace {
+
+bool existe_en(const QString& carpeta, const QString& relativo, const TCarpetaLeida* leida) {
+    return (!leida || leida->puede_existir(relativo)) && existe_fichero(carpeta + relativo);
+}
+
+bool buscar_version(int i, const QString& dir, uint8_t& zip, int v, const TCarpetaLeida* base,
+                    const TCarpetaLeida* zips) {
     zip = 0;
-    const QString exec = juego_exec(i, v);
-    if (existe_fichero(main_config.dir_base + dir + u'\\' + exec))
+    if (existe_en(main_config.dir_base, dir + u'\\' + juego_exec(i, v), base))
         return true;
-    if (existe_fichero(main_config.dir_zip + dir + QStringLiteral(".zip"))) {
+    if (existe_en(main_config.dir_zip, dir + QStringLiteral(".zip"), zips)) {
         zip = 1;
         return true;
     }
-    if (existe_fichero(main_config.dir_zip + dir + QStringLiteral(".rar"))) {
+    if (existe_en(main_config.dir_zip, dir + QStringLiteral(".rar"), zips)) {
         zip = 2;
         return true;
     }
     return false;
 }
 
+} // namespace
+
+bool comprobar_si_existe(int i, const QString& dir, uint8_t& zip, int v) {
+    return buscar_version(i, dir, zip, v, nullptr, nullptr);
+}
+
 void comprobar_juegos() {
+    // Most games of a full list are not on disk: each folder is read once.
+    const TCarpetaLeida base(main_config.dir_base);
+    const TCarpetaLeida zips(main_config.dir_zip);
+    const QString carpeta_roms = dir_qmx + QStringLiteral("roms\\");
+    const TCarpetaLeida roms(carpeta_roms);
     for (int i = 0; i < total_juegos; ++i) {
         tipo_final& g = games_final[i];
         if (g.motor == motor_qmx) {
-            g.mal = !g.dir.isEmpty() && !existe_fichero(dir_qmx + QStringLiteral("roms\\") + g.dir +
-                                                        QStringLiteral(".zip"));
+            g.mal =
+                !g.dir.isEmpty() && !existe_en(carpeta_roms, g.dir + QStringLiteral(".zip"), &roms);
             continue;
         }
-        g.mal = !comprobar_si_existe(i, g.dir, g.zip, 0);
+        g.mal = !buscar_version(i, g.dir, g.zip, 0, &base, &zips);
         for (int k = 1; k <= 4; ++k) {
             tipo_ref& slot = g.ref[k];
             if (slot.nref == 0)
                 continue;
             const size_t r = static_cast<size_t>(slot.nref & nref_indice);
             const QString dir = r < games_final_ref.size() ? games_final_ref[r].dir : QString();
-            slot.mal = !comprobar_si_existe(i, dir, slot.zip, k);
+            slot.mal = !buscar_version(i, dir, slot.zip, k, &base, &zips);
         }
     }
 }

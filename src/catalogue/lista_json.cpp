@@ -254,11 +254,15 @@ bool leer_version_alternativa(const QJsonObject& o, tipo_games_ref& r, lector& l
 
 } // namespace
 
-bool leer_version_lista(const QByteArray& datos, tipo_version_lista& version, QString& error) {
+bool analizar_lista(const QByteArray& datos, QJsonObject& raiz, QString& error) {
     lector l(error);
-    QJsonObject raiz;
+    return leer_raiz(datos, raiz, l);
+}
+
+bool leer_version_lista(const QJsonObject& raiz, tipo_version_lista& version, QString& error) {
+    lector l(error);
     QJsonArray versiones;
-    if (!leer_raiz(datos, raiz, l) || !leer_array(raiz, "version", versiones, l))
+    if (!leer_array(raiz, "version", versiones, l))
         return false;
     version.num_cabeceras = static_cast<int>(versiones.size());
     // Only a list with exactly one header takes part in the update check.
@@ -273,12 +277,10 @@ bool leer_version_lista(const QByteArray& datos, tipo_version_lista& version, QS
     return true;
 }
 
-bool leer_lista_juegos(const QByteArray& datos, tipo_lista_leida& lista, QString& error) {
+bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString& error) {
     lector l(error);
-    QJsonObject raiz;
     QJsonArray versiones, juegos, refs;
-    if (!leer_raiz(datos, raiz, l) || !leer_array(raiz, "version", versiones, l) ||
-        !leer_cabecera(versiones, lista.cabecera, l))
+    if (!leer_array(raiz, "version", versiones, l) || !leer_cabecera(versiones, lista.cabecera, l))
         return false;
     l.lugar(QString());
     if (!leer_array(raiz, "games", juegos, l) || !leer_array(raiz, "games_ref", refs, l))

@@ -6,6 +6,7 @@
 #include "catalogue/juegos.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -35,8 +36,10 @@ struct tipo_lista_leida {
 
 // Each returns false on a fault, with error naming the member or the parse
 // error in words for the user.
-bool leer_version_lista(const QByteArray& datos, tipo_version_lista& version, QString& error);
-bool leer_lista_juegos(const QByteArray& datos, tipo_lista_leida& lista, QString& error);
+// The file's bytes (UTF-8, with or without a byte-order mark) as a JSON object.
+bool analizar_lista(const QByteArray& datos, QJsonObject& raiz, QString& error);
+bool leer_version_lista(const QJsonObject& raiz, tipo_version_lista& version, QString& error);
+bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString& error);
 
 // Integer value of a text as the list writes numbers: decimal, or hexadecimal
 // after "$" or "0x"; surrounding blanks allowed. Hexadecimal texts of up to 32

@@ -62,6 +62,20 @@ TEST_F(Disponibles, FolderWinsOverZipAndZipOverRar) {
     EXPECT_EQ(games_final[6].zip, 0);
 }
 
+TEST_F(Disponibles, NamesMatchWithoutRegardToCase) {
+    base.escribir("minusculas/game.exe", "x");
+    base.escribir("zips/Mixto.ZIP", "x");
+    base.escribir("zips/OTRO.Rar", "x");
+    juego("MINUSCULAS");
+    juego("mixto");
+    juego("otro");
+    comprobar_juegos();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(games_final[i].mal) << i;
+        EXPECT_EQ(games_final[i].zip, i);
+    }
+}
+
 TEST_F(Disponibles, EachVersionIsLookedForInItsOwnFolderWithItsStartFile) {
     tipo_games_ref con_exec;
     con_exec.dir = "ALT1";

@@ -112,6 +112,9 @@ TEST(TablaQmx, RowsWithOurOwnDataWinOverTheMachineList) {
 
 TEST(TablaQmx, ArcadeRowsFollowTheMachineList) {
     QFile f(qEnvironmentVariable("TARNYX_SHARED_DATA") + "/qmx-machines.tsv");
+    // A work tree away from the shared data has no list to compare with.
+    if (!f.exists())
+        GTEST_SKIP() << "no machine list at " << f.fileName().toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
     int filas = 0;
     while (!f.atEnd()) {
