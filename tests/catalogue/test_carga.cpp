@@ -321,7 +321,8 @@ QByteArray con_cabecera(const char* miembro, const QJsonValue& valor) {
 }
 
 const caso_roto casos_rotos[] = {
-    {"NotJson", [] { return QByteArray("{\"version\": [ {\"version\": \"3\"} "); }, "games.json"},
+    {"NotJson", [] { return QByteArray("{\"version\": [ {\"version\": \"3\"} "); },
+     "error de JSON"},
     {"RootNotObject", [] { return QByteArray("[1, 2]"); }, "objeto"},
     {"GamesMissing",
      [] {
