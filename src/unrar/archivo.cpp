@@ -1,6 +1,7 @@
 #include "archivo.h"
 
 #include "escritura.h"
+#include "fuentes.h"
 #include "volumenes.h"
 
 #include <archive.h>
@@ -188,11 +189,7 @@ int abrir_lector(tipo_archivo_rar& a) {
         return ERAR_NO_MEMORY;
     archive_read_support_format_rar(a.lector);
     archive_read_support_format_rar5(a.lector);
-    std::vector<const char*> nombres;
-    for (const std::string& v : a.volumenes)
-        nombres.push_back(v.c_str());
-    nombres.push_back(nullptr);
-    if (archive_read_open_filenames(a.lector, nombres.data(), 1 << 16) != ARCHIVE_OK)
+    if (abrir_fuentes_rar(a.lector, a.volumenes, a.fuentes) != ARCHIVE_OK)
         return ERAR_EOPEN;
     return 0;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "cabeceras.h"
+#include "fuentes.h"
 #include "unrar.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct tipo_archivo_rar {
     size_t siguiente = 0;
     long actual = -1; // member whose header was read last, awaiting processing
     // Decoding.
+    std::vector<std::unique_ptr<tipo_fuente_rar>> fuentes; // libarchive's input
     struct archive* lector = nullptr;
     long indice_lector = -1; // member the reader stands on
     int error_lector = 0;    // once the reader fails, later members fail the same way

@@ -2,6 +2,8 @@
 // headers themselves: CRC, host system, attributes, time, flags.
 #include "unrar_cargado.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,8 +49,9 @@ TEST_P(CabeceraUnrar, ReportsWhatTheHeaderStores) {
     EXPECT_EQ(m->host, c.host);
     EXPECT_EQ(m->flags & (RHDF_ENCRYPTED | RHDF_DIRECTORY), c.flags);
     EXPECT_EQ(m->attr & c.attr, c.attr);
-    if (!(c.flags & RHDF_DIRECTORY))
+    if (!(c.flags & RHDF_DIRECTORY)) {
         EXPECT_EQ(m->tamano, c.tamano);
+    }
     // An encrypted RAR 5 member stores a keyed checksum instead: not compared.
     if (c.crc != 0) {
         EXPECT_EQ(m->crc, c.crc);
@@ -90,5 +93,43 @@ TEST(CabecerasUnrar, FilesThatAreNotArchivesAreRefusedAtOpen) {
     EXPECT_EQ(pasar(fixture_rar("README.md"), op).apertura, ERAR_BAD_ARCHIVE);
     EXPECT_EQ(pasar(fixture_rar("no-such.rar"), op).apertura, ERAR_EOPEN);
 }
+
+} // namespace
+
+namespace {
+
+struct tipo_caso_sfx {
+    const char* fixture;
+    const char* miembro;
+    uint32_t crc;
+};
+
+class AutoextraibleUnrar : public ::testing::TestWithParam<tipo_caso_sfx> {};
+
+// A self-extracting archive: a program part, then the archive.
+TEST_P(AutoextraibleUnrar, ArchiveAfterAProgramPartIsFound) {
+    const tipo_caso_sfx c = GetParam();
+    QTemporaryDir dir;
+    QFile origen(QString::fromStdString(fixture_rar(c.fixture)));
+    ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+    QByteArray programa("MZ");
+    programa += QByteArray(70000, '\x90');
+    QFile sfx(dir.filePath("juego.exe"));
+    ASSERT_TRUE(sfx.open(QIODevice::WriteOnly));
+    sfx.write(programa + origen.readAll());
+    sfx.close();
+    tipo_opciones_pasada op;
+    op.destino = dir.filePath("x").toStdString();
+    const tipo_pasada p = pasar(sfx.fileName().toStdString(), op);
+    EXPECT_EQ(p.apertura, 0);
+    EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
+    qint64 tamano = 0;
+    EXPECT_EQ(crc_de_fichero(dir.filePath("x/") + c.miembro, tamano), c.crc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, AutoextraibleUnrar,
+    ::testing::Values(tipo_caso_sfx{"rar4_windows.rar", "testdir/test.txt", 0x97d612f1},
+                      tipo_caso_sfx{"rar5_plain.rar", "test1.bin", 0x7e13b2c6}));
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_P(ListaUnrar, CountsSplitMembersAsTheModeAsks) {
     op.operacion = RAR_SKIP;
     const tipo_pasada p = pasar(fixture_rar(c.primero), op);
     EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
-    EXPECT_EQ(p.miembros.size(), c.cabeceras);
+    ASSERT_EQ(p.miembros.size(), c.cabeceras);
     uint64_t comprimido = 0;
     for (const tipo_miembro_visto& m : p.miembros)
         comprimido += m.comprimido;

@@ -1,0 +1,66 @@
+#include "rar5_hecho.h"
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray vint(uint64_t v) {
+    QByteArray r;
+    do {
+        char b = char(v & 0x7f);
+        v >>= 7;
+        if (v)
+            b = char(b | 0x80);
+        r += b;
+    } while (v);
+    return r;
+}
+
+QByteArray le32(uint32_t v) {
+    QByteArray r;
+    for (int i = 0; i < 4; ++i)
+        r += char((v >> (8 * i)) & 0xff);
+    return r;
+}
+
+// CRC32, size, then the header body (type onwards).
+QByteArray bloque(const QByteArray& cuerpo) {
+    const QByteArray con_tamano = vint(uint64_t(cuerpo.size())) + cuerpo;
+    const uint32_t crc = uint32_t(
+        crc32(0, reinterpret_cast<const Bytef*>(con_tamano.constData()), uInt(con_tamano.size())));
+    return le32(crc) + con_tamano;
+}
+
+} // namespace
+
+QByteArray hacer_rar5(const std::vector<tipo_miembro_rar5>& miembros) {
+    QByteArray r("Rar!\x1a\x07\x01\x00", 8);
+    r += bloque(vint(1) + vint(0) + vint(0));
+    for (const tipo_miembro_rar5& m : miembros) {
+        const bool enlace = !m.enlace.isEmpty();
+        QByteArray extra;
+        if (enlace) {
+            const QByteArray rec =
+                vint(5) + vint(1) + vint(0) + vint(uint64_t(m.enlace.size())) + m.enlace;
+            extra = vint(uint64_t(rec.size())) + rec;
+        }
+        const uint32_t crc = uint32_t(
+            crc32(0, reinterpret_cast<const Bytef*>(m.datos.constData()), uInt(m.datos.size())));
+        QByteArray cuerpo = vint(2);
+        cuerpo += vint((extra.isEmpty() ? 0 : 0x01) | 0x02);
+        if (!extra.isEmpty())
+            cuerpo += vint(uint64_t(extra.size()));
+        cuerpo += vint(uint64_t(m.datos.size()));
+        cuerpo += vint(0x04); // CRC32 present
+        cuerpo += vint(uint64_t(m.datos.size()));
+        cuerpo += vint(enlace ? 0120777 : 0100644);
+        cuerpo += le32(crc);
+        cuerpo += vint(0); // stored
+        cuerpo += vint(1); // Unix
+        cuerpo += vint(uint64_t(m.nombre.size())) + m.nombre;
+        cuerpo += extra;
+        r += bloque(cuerpo) + m.datos;
+    }
+    r += bloque(vint(5) + vint(0) + vint(0));
+    return r;
+}

@@ -1,0 +1,14 @@
+// Small RAR 5 archives made in the tests (stored members only), for names
+// and links that no real fixture has.
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+struct tipo_miembro_rar5 {
+    QByteArray nombre;
+    QByteArray datos;
+    QByteArray enlace = {}; // Unix link target; empty for a file
+};
+
+QByteArray hacer_rar5(const std::vector<tipo_miembro_rar5>& miembros);
