@@ -103,8 +103,14 @@ void vaciar_catalogo();
 // Sets the twelve per-system counters to 0.
 void poner_contadores_a_cero();
 
-// Version-aware accessors. They read the slot chosen in the version selector
-// (opciones.version); juego_exec takes it as its second argument.
+// Version-aware accessors. They read the slot that the version selector's item
+// stands for (opciones.version); juego_exec takes the slot as its second
+// argument. A game has alternatives when its slot 1 is filled; only then does
+// a slot 1..4 choose a version. The version's dir, setup, mapper, mensaje,
+// segundo_disco, manual, guia and crc32 replace the game's even when empty or
+// 0; its exec, exec_pre, grafica, image_alt and ciclos only when set. The
+// light-gun build is for the game itself only. A slot whose index is past the
+// version list reads as an empty version.
 bool juego_tiene_alternativas(int i);
 bool juego_mal(int i);
 uint8_t juego_es_zip(int i);
