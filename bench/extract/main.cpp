@@ -5,6 +5,7 @@
 #include "platform/rutas.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -64,6 +65,18 @@ qint64 generar(const QString& carpeta) {
     return total;
 }
 
+// Files and bytes below a folder, to show both tools wrote the same tree.
+std::pair<int, qint64> recuento(const QString& carpeta) {
+    std::pair<int, qint64> r{0, 0};
+    QDirIterator it(carpeta, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++r.first;
+        r.second += it.fileInfo().size();
+    }
+    return r;
+}
+
 double medir(const std::function<void()>& f) {
     QElapsedTimer t;
     t.start();
@@ -99,6 +112,9 @@ int main() {
         nuestro.push_back(t1);
         bsdtar.push_back(t2);
     }
+    const auto a = recuento(dir.filePath("nuestro")), b = recuento(dir.filePath("bsdtar"));
+    std::printf("written: descomprime_zip %d files %lld bytes, bsdtar %d files %lld bytes\n",
+                a.first, (long long)a.second, b.first, (long long)b.second);
     std::sort(nuestro.begin(), nuestro.end());
     std::sort(bsdtar.begin(), bsdtar.end());
     std::printf("best:   descomprime_zip %.2f s, bsdtar -xf %.2f s, ratio %.2f (goal <= 1.10)\n",
