@@ -6,7 +6,7 @@ list (qmx-machines.tsv); the home computers, consoles and handhelds, and the
 first and last arcade rows, are ours and win over the list. Run it again when
 the list changes:
 
-    tools/qmx/generar_qmx_data.py ../shared/data/qmx-machines.tsv src/catalogue/qmx_data.cpp
+    tools/qmx/generar_qmx_data.py tests/fixtures/data/qmx-machines.tsv src/catalogue/qmx_data.cpp
 """
 import sys
 
