@@ -168,6 +168,34 @@ TEST_F(LectorRar, ListingReportsMembersWithTheirHeaderFacts) {
     EXPECT_FALSE(rar.testArchive(copia("derived/rar4_bad_crc_stored.rar")));
 }
 
+TEST_F(LectorRar, ErrorInsideTheCallbackIsShownAndThePassStillEnds) {
+    for (int i : {1, 2, 4, 5, 6})
+        copia(QString("rar4_multivol.part%1.rar").arg(i));
+    TRAR rar;
+    rar.onNextVolumeRequired = [](TRARArchive*, const QString&, QString&, bool&) {
+        throw std::runtime_error("handler failed");
+    };
+    EXPECT_FALSE(rar.extractArchive(base.windows + "rar4_multivol.part1.rar", base.windows + "x"));
+    ASSERT_FALSE(guion.avisos.isEmpty());
+    EXPECT_EQ(guion.avisos[0], "TRAR exception in unRarCallBack");
+}
+
+TEST_F(LectorRar, AbortFromTheProgressHandlerStopsAndLeavesNoPartialFile) {
+    TRAR rar;
+    QStringList vistos;
+    rar.onProgress = [&](TRARArchive* a, const TRARProgressInfo& p) {
+        if (!vistos.contains(p.fileName))
+            vistos << p.fileName;
+        if (p.fileName.endsWith("test2.bin"))
+            a->abort = true;
+    };
+    EXPECT_FALSE(rar.extractArchive(copia("rar5_plain.rar"), base.windows + "x"));
+    EXPECT_EQ(crc_fichero(base.host + "x/test1.bin"), 0x7e13b2c6u);
+    EXPECT_FALSE(QFileInfo::exists(base.host + "x/test2.bin"));
+    EXPECT_FALSE(QFileInfo::exists(base.host + "x/test3.bin"));
+    EXPECT_EQ(vistos.last(), "test2.bin");
+}
+
 TEST(NombresRar, TrailingSeparatorAndVolumeNames) {
     EXPECT_EQ(ITBS("C:\\juegos"), "C:\\juegos\\");
     EXPECT_EQ(ITBS("C:\\juegos\\"), "C:\\juegos\\");
