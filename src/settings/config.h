@@ -50,3 +50,9 @@ extern QString certificado; // extra CA certificate (PEM) to trust; empty: none
 extern QString correo_soporte;
 extern QString web_soporte;
 extern QString nombre_producto;
+
+// Section of the Altirra settings file that holds the profile the Atari 800
+// launch edits: where the Altirra package in use keeps its default profile.
+inline const QString seccion_altirra_defecto =
+    QStringLiteral("User\\Software\\virtualdub.org\\Altirra\\Profiles\\00000000");
+inline QString seccion_altirra = seccion_altirra_defecto;

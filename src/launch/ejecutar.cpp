@@ -1,0 +1,146 @@
+#include "launch/ejecutar.h"
+
+#include "catalogue/juegos.h"
+#include "launch/crc32.h"
+#include "launch/externos.h"
+#include "launch/lanzamiento.h"
+#include "platform/ficheros.h"
+#include "settings/ajustes.h"
+#include "settings/config.h"
+#include "settings/opciones.h"
+#include "ui/interaccion.h"
+
+#include <QRegularExpression>
+#include <exception>
+#include <optional>
+
+QString tecla_disco(int32_t motor, int motor_msdos) {
+    switch (motor) {
+    case motor_msdos_:
+        return motor_msdos == 0 ? "CONTROL+F4" : "F11+O";
+    case motor_apple:
+        return "F3";
+    case motor_atari800:
+        return "ALT+O";
+    case motor_amiga:
+        return "FIN+F1";
+    case motor_atarise:
+        return "F11";
+    default:
+        return {};
+    }
+}
+
+QString texto_mensaje(const QString& mensaje, int32_t motor, int motor_msdos) {
+    QString m = mensaje;
+    m.replace(QStringLiteral("[KEY_DISK]"), tecla_disco(motor, motor_msdos));
+    return con_saltos(m);
+}
+
+bool carpeta_dentro_de_temp(const QString& dir) {
+    if (dir.startsWith('\\') || dir.startsWith('/'))
+        return false;
+    if (dir.size() >= 2 && dir[1] == ':')
+        return false;
+    const QStringList partes = dir.split(QRegularExpression(R"([\\/])"));
+    return !partes.contains(QStringLiteral(".."));
+}
+
+namespace {
+
+// Unpacks an archived game into TEMP; the game folder, or nothing when the
+// folder name would leave TEMP.
+std::optional<QString> preparar_archivo(int n, const QString& d, uint8_t k) {
+    const QString archivo = main_config.dir_zip + d + (k == 1 ? ".zip" : ".rar");
+    const uint32_t c = juego_crc32(n);
+    if (c != 0 && crc32file(archivo) != c)
+        descargar_juego(n, 3);
+
+    if (!carpeta_dentro_de_temp(d))
+        return std::nullopt;
+    const QString t = cambiar_path(main_config.dir_base + "TEMP" + "\\" + d);
+    if (existe_carpeta(t))
+        borrar_carpeta_entera(t);
+    crear_carpetas(t);
+    if (k == 1)
+        descomprime_zip(archivo, t);
+    else
+        descomprime_rar(archivo, t);
+    return cambiar_path("TEMP\\" + d);
+}
+
+tipo_lanzamiento lanzamiento_de(int32_t motor, int n, const QString& carpeta) {
+    switch (motor) {
+    case motor_msdos_:
+        return lanzamiento_msdos(n, carpeta);
+    case motor_scummvm:
+        return lanzamiento_scummvm(n, carpeta);
+    case motor_apple:
+        return lanzamiento_apple2(n, carpeta);
+    case motor_atari800:
+        return lanzamiento_atari800(n, carpeta);
+    case motor_amiga:
+        return lanzamiento_amiga(n, carpeta);
+    case motor_atarise:
+        return lanzamiento_atarist(n, carpeta);
+    case motor_win98:
+        return lanzamiento_win98(n, carpeta);
+    case motor_win3:
+        return lanzamiento_win3(n, carpeta);
+    case motor_segasaturn:
+        return lanzamiento_saturn(n, carpeta);
+    case motor_snes:
+        return lanzamiento_snes(n, carpeta);
+    default:
+        return lanzamiento_n64(n, carpeta);
+    }
+}
+
+void ejecutar(int n) {
+    estoy_ejecutando = true;
+    if (juego_mal(n) && !descargar_juego(n, 1))
+        return;
+
+    const int32_t motor = main_config.motor;
+    if (motor == motor_qmx) {
+        realizar_lanzamiento(lanzamiento_qmx(n));
+        return;
+    }
+
+    const QString d = juego_dir(n);
+    const uint8_t k = juego_es_zip(n);
+    QString carpeta = d;
+    if (k == 1 || k == 2) {
+        const std::optional<QString> c = preparar_archivo(n, d, k);
+        if (!c)
+            return;
+        carpeta = *c;
+    }
+
+    if (opciones.mensaje_info && motor != motor_scummvm) {
+        const QString m = juego_mensaje(n);
+        if (!m.isEmpty())
+            mostrar_info(texto_mensaje(m, motor, main_config.motor_msdos));
+    }
+
+    if (!comprobar_emu(motor))
+        return;
+    if (motor < 0 || motor > motor_n64)
+        return;
+    realizar_lanzamiento(lanzamiento_de(motor, n, carpeta));
+}
+
+} // namespace
+
+void form_principal_execute() {
+    const int n = numero_juego();
+    if (n < 0)
+        return;
+    // A file that cannot be read (the archive for its checksum, a damaged
+    // archive) ends the launch with the reason shown.
+    try {
+        ejecutar(n);
+    } catch (const std::exception& e) {
+        mostrar_error(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,52 @@
+#include "launch/lanzamiento.h"
+
+#include "launch/externos.h"
+#include "launch/ini_config.h"
+#include "platform/arranque.h"
+#include "platform/ficheros.h"
+#include "ui/interaccion.h"
+
+#include <type_traits>
+
+bool contiene(const QString& texto, const QString& buscado) {
+    return texto.contains(buscado, Qt::CaseInsensitive);
+}
+
+QString con_saltos(const QString& texto) {
+    QString r = texto;
+    r.replace(QStringLiteral("[RET]"), QStringLiteral("\n\r"));
+    return r;
+}
+
+namespace {
+
+void realizar(const tipo_edicion& e) {
+    std::visit(
+        [](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, tipo_clave_ini>) {
+                cambiar_ini(x.selector, x.seccion, x.clave, x.valor);
+            } else if constexpr (std::is_same_v<T, tipo_linea_ares>) {
+                cambiar_config_bsnes(x.busca, x.linea);
+            } else if constexpr (std::is_same_v<T, tipo_fichero_texto>) {
+                // A batch file that cannot be written is not reported: the
+                // emulator then runs whatever batch file is on disk.
+                escribir_texto_ansi(x.ruta, x.lineas);
+            } else {
+                // An image still in use stays for the extraction to overwrite.
+                borrar_fichero(x.imagen);
+                descomprime_zip(x.archivo, x.carpeta);
+            }
+        },
+        e);
+}
+
+} // namespace
+
+void realizar_lanzamiento(const tipo_lanzamiento& l) {
+    for (const tipo_edicion& e : l.ediciones)
+        realizar(e);
+    QString error;
+    if (!iniciar_programa(l.ejecutable, l.parametros, &error))
+        mostrar_error(error);
+}

@@ -1,0 +1,82 @@
+// Starting programs on POSIX systems. A native program (ELF, or a script with
+// "#!") is started directly; anything else is taken for a Windows program and
+// started through Wine. No shell is involved: the arguments are passed as the
+// Windows program would have split its command line.
+#include "platform/arranque_so.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <fstream>
+
+namespace so {
+
+namespace {
+
+enum class tipo_programa { falta, nativo, otro };
+
+tipo_programa clase_de(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f)
+        return tipo_programa::falta;
+    char cabecera[4] = {};
+    f.read(cabecera, sizeof cabecera);
+    const std::streamsize leidos = f.gcount();
+    if (leidos >= 4 && cabecera[0] == '\x7f' && cabecera[1] == 'E' && cabecera[2] == 'L' &&
+        cabecera[3] == 'F')
+        return tipo_programa::nativo;
+    if (leidos >= 2 && cabecera[0] == '#' && cabecera[1] == '!')
+        return tipo_programa::nativo;
+    return tipo_programa::otro;
+}
+
+QString texto(const std::string& s) { return QString::fromStdString(s); }
+
+bool lanzar(const QString& programa, const QStringList& argumentos, std::string& error) {
+    // An empty working folder keeps the launcher's; nothing waits for the child.
+    QProcess p;
+    p.setProgram(programa);
+    p.setArguments(argumentos);
+    qint64 pid = 0;
+    if (p.startDetached(&pid))
+        return true;
+    error = ("No se ha podido ejecutar \"" + programa + "\": " + p.errorString()).toStdString();
+    return false;
+}
+
+} // namespace
+
+bool iniciar_programa(const std::string& ejecutable, const std::string&,
+                      const std::vector<std::string>& argumentos, std::string& error) {
+    QStringList args;
+    for (const std::string& a : argumentos)
+        args << texto(a);
+    switch (clase_de(ejecutable)) {
+    case tipo_programa::falta:
+        error = "No se encuentra el programa \"" + ejecutable + "\".";
+        return false;
+    case tipo_programa::nativo:
+        return lanzar(texto(ejecutable), args, error);
+    case tipo_programa::otro:
+        break;
+    }
+    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    if (wine.isEmpty()) {
+        error = "No se puede ejecutar \"" + ejecutable +
+                "\": es un programa de Windows y no se encuentra \"wine\" para ejecutarlo.";
+        return false;
+    }
+    args.prepend(texto(ejecutable));
+    return lanzar(wine, args, error);
+}
+
+bool abrir_documento(const std::string& ruta) {
+    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (abridor.isEmpty())
+        return false;
+    return QProcess::startDetached(abridor, {texto(ruta)});
+}
+
+} // namespace so

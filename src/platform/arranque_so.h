@@ -1,0 +1,21 @@
+// The operating-system side of starting programs and opening documents.
+// Standard types only, so the Windows side compiles without Qt. Paths are
+// host paths in UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace so {
+
+// Starts a program without waiting for it, in the launcher's working folder.
+// linea is the Windows parameter string (what the Windows shell is given);
+// argumentos is the same string split as a Windows program would split it
+// (what a POSIX exec is given). On failure error says why, for the user.
+bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
+                      const std::vector<std::string>& argumentos, std::string& error);
+
+// Opens a document with the desktop's registered program.
+bool abrir_documento(const std::string& ruta);
+
+} // namespace so

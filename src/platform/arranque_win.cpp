@@ -1,0 +1,44 @@
+// Starting programs on Windows: the shell's "open" verb, given the parameter
+// string as it is; the program splits it itself.
+#include "platform/arranque_so.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace so {
+
+namespace {
+
+std::wstring ancho(const std::string& s) {
+    if (s.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
+    std::wstring r(size_t(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), r.data(), n);
+    return r;
+}
+
+bool abrir(const std::string& fichero, const std::string& parametros) {
+    const std::wstring f = ancho(fichero);
+    const std::wstring p = ancho(parametros);
+    // The program inherits the launcher's working folder; nothing waits for it.
+    const HINSTANCE r = ShellExecuteW(nullptr, L"open", f.c_str(), p.empty() ? nullptr : p.c_str(),
+                                      nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(r) > 32;
+}
+
+} // namespace
+
+bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
+                      const std::vector<std::string>&, std::string& error) {
+    if (abrir(ejecutable, linea))
+        return true;
+    error = "No se ha podido ejecutar \"" + ejecutable + "\" (error " +
+            std::to_string(GetLastError()) + ").";
+    return false;
+}
+
+bool abrir_documento(const std::string& ruta) { return abrir(ruta, std::string()); }
+
+} // namespace so
