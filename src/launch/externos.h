@@ -1,5 +1,5 @@
-// What the launch pipeline calls in the download, archive and language
-// modules. Declared here until those modules publish their own headers.
+// What the launch pipeline calls in the download and archive modules.
+// Declared here until those modules publish their own headers.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,3 @@ bool comprobar_emu(int32_t motor);
 // Unpack a whole archive below a folder; errors go on to the caller.
 void descomprime_zip(const QString& archivo, const QString& destino);
 void descomprime_rar(const QString& archivo, const QString& destino);
-
-// The active user-interface language (0 Spanish ... 4 Italian).
-extern int32_t idioma_ind;

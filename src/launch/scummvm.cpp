@@ -1,7 +1,7 @@
 // ScummVM: given the game folder, it detects the game itself; the launcher
 // only picks the language, full screen and sound.
 #include "catalogue/juegos.h"
-#include "launch/externos.h"
+#include "i18n/idiomas.h"
 #include "launch/lanzamiento.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
@@ -12,7 +12,7 @@ QString pieza_idioma(int n) {
     const tipo_final& g = games_final[n];
     if (g.params == "[MULTI]") {
         static const char* const por_interfaz[] = {"es", "en", "de", "fr", "it"};
-        if (idioma_ind >= 0 && idioma_ind < 5)
+        if (idioma_ind < num_idiomas)
             return QString("--language=") + por_interfaz[idioma_ind];
         return "--language=en";
     }

@@ -1,0 +1,121 @@
+// Starting programs: the Windows command-line rules, and real starts of a
+// native program, of a Windows program through Wine, and of nothing at all.
+#include "comun.h"
+#include "grabacion.h"
+
+#include "platform/arranque.h"
+#include "platform/rutas.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct caso_division {
+    const char* linea;
+    QStringList argumentos;
+};
+
+TEST(DividirParametros, ReglasDelRuntimeDeC) {
+    const caso_division casos[] = {
+        {"", {}},
+        {"   \t ", {}},
+        {"a b\tc", {"a", "b", "c"}},
+        {"  a   b  ", {"a", "b"}},
+        {R"("a b" c)", {"a b", "c"}},
+        {R"(--path="C:\Mis juegos\X" --f)", {R"(--path=C:\Mis juegos\X)", "--f"}},
+        {R"(C:\a\b\ c)", {R"(C:\a\b\)", "c"}},
+        {R"("C:\a b\\" x)", {R"(C:\a b\)", "x"}},
+        {R"(a\"b)", {R"(a"b)"}},
+        {R"(a\\\"b)", {R"(a\"b)"}},
+        {R"(a\\\\"b c")", {R"(a\\b c)"}},
+        {R"("" x)", {"", "x"}},
+        {R"("a""b" c)", {R"(a"b)", "c"}},
+        {R"("abc)", {"abc"}},
+        {R"(a"b c"d e)", {"ab cd", "e"}},
+        {R"(-set "quit warning"=false)", {"-set", "quit warning=false"}},
+        {R"(-c "boot c:\G\A.IMG c:\G\B.IMG")", {"-c", R"(boot c:\G\A.IMG c:\G\B.IMG)"}},
+        {R"(a\)", {R"(a\)"}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(dividir_parametros(c.linea), c.argumentos) << c.linea;
+}
+
+class Arranque : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString host(const QString& rel) const { return dir.filePath(rel); }
+};
+
+TEST_F(Arranque, ProgramaNativoRecibeLoQueWindowsLeDaria) {
+    grabacion g;
+    const QString exe = host("emu dir/emulador.exe");
+    grabacion::instalar(exe);
+    const QString linea =
+        R"(--conf "C:\Mis juegos\x.conf" -c "boot c:\G\A.IMG" a\\\"b "c d\\" "" e""f  z)";
+    QString error;
+    ASSERT_TRUE(iniciar_programa(ruta_windows(exe), linea, &error)) << error.toStdString();
+    const tipo_grabacion r = g.esperar();
+    ASSERT_TRUE(r.llego);
+    EXPECT_EQ(r.argumentos, (QStringList{"--conf", R"(C:\Mis juegos\x.conf)", "-c",
+                                         R"(boot c:\G\A.IMG)", R"(a\"b)", R"(c d\)", "",
+                                         "ef", "z"}));
+    // The program runs in the launcher's working folder.
+    EXPECT_EQ(QDir(r.carpeta).canonicalPath(), QDir::current().canonicalPath());
+}
+
+TEST_F(Arranque, ProgramaDeWindowsPorWine) {
+    grabacion g;
+    // A stand-in for wine on PATH that records how it was called.
+    const QString bin = host("bin");
+    QDir().mkpath(bin);
+    grabacion::instalar(bin + "/wine");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8());
+    const QString exe = host("juego.exe");
+    QFile f(exe);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("MZ\x90\0\3\0\0\0", 8);
+    f.close();
+    QString error;
+    const bool ok = iniciar_programa(ruta_windows(exe), R"(-f "a b")", &error);
+    qputenv("PATH", path);
+    ASSERT_TRUE(ok) << error.toStdString();
+    const tipo_grabacion r = g.esperar();
+    ASSERT_TRUE(r.llego);
+    EXPECT_EQ(r.argumentos, (QStringList{exe, "-f", "a b"}));
+}
+
+TEST_F(Arranque, SinWineNiProgramaNativoSeExplica) {
+    const QString exe = host("juego.exe");
+    QFile f(exe);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("MZ\x90\0", 4);
+    f.close();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", host("vacio").toUtf8());
+    QString error;
+    const bool ok = iniciar_programa(ruta_windows(exe), "-f", &error);
+    qputenv("PATH", path);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(error.contains("wine")) << error.toStdString();
+    EXPECT_TRUE(error.contains(exe)) << error.toStdString();
+
+    error.clear();
+    EXPECT_FALSE(iniciar_programa(ruta_windows(host("no_esta.exe")), "", &error));
+    EXPECT_TRUE(error.contains("no_esta.exe")) << error.toStdString();
+}
+
+TEST_F(Arranque, EjecutableSinPermisoSeExplica) {
+    const QString exe = host("script.sh");
+    QFile f(exe);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexit 0\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QString error;
+    EXPECT_FALSE(iniciar_programa(ruta_windows(exe), "", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace

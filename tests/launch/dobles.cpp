@@ -1,0 +1,23 @@
+#include "dobles.h"
+
+#include "launch/externos.h"
+
+tipo_dobles dobles;
+
+bool descargar_juego(int n, int tipo) {
+    dobles.llamadas << QString("descargar_juego %1 %2").arg(n).arg(tipo);
+    return dobles.descarga_ok;
+}
+
+bool comprobar_emu(int32_t motor) {
+    dobles.llamadas << QString("comprobar_emu %1").arg(motor);
+    return dobles.emulador_ok;
+}
+
+void descomprime_zip(const QString& archivo, const QString& destino) {
+    dobles.llamadas << "zip " + archivo + " -> " + destino;
+}
+
+void descomprime_rar(const QString& archivo, const QString& destino) {
+    dobles.llamadas << "rar " + archivo + " -> " + destino;
+}

@@ -1,0 +1,331 @@
+// The launch pipeline from the selected row to a started emulator, with the
+// recorder standing in for the emulators.
+#include "comun.h"
+#include "dobles.h"
+#include "grabacion.h"
+
+#include "launch/ejecutar.h"
+#include "support/base_temporal.h"
+#include "support/guion.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+class Pipeline : public ::testing::Test {
+protected:
+    base_temporal base;
+    grabacion g;
+    QString b; // the base folder in Windows form
+
+    void SetUp() override {
+        b = base.windows;
+        guion.limpiar();
+        dobles.limpiar();
+        estoy_ejecutando = false;
+        base.escribir("TEMP/tarnyx.conf", "");
+    }
+
+    tipo_final& juego(int32_t motor, const QString& dir) {
+        tipo_final& j = un_juego(uint8_t(motor == motor_qmx ? 255 : motor));
+        main_config.motor = motor;
+        j.nombre = "Juego";
+        j.dir = dir;
+        j.exec = "JUEGO.EXE";
+        return j;
+    }
+
+    void emulador(const QString& relativo) { grabacion::instalar(base.host + relativo); }
+};
+
+TEST_F(Pipeline, JuegoSinArchivarSeLanzaDesdeSuCarpeta) {
+    tipo_final& j = juego(motor_scummvm, "Monkey Island");
+    j.crc32 = 0x12345678; // no archive: no checksum is computed
+    base.escribir("Monkey Island/MONKEY.000", "x");
+    base.escribir("TEMP/Monkey Island/viejo", "x");
+    emulador("extras/scummvm/scummvm.exe");
+
+    form_principal_execute();
+
+    EXPECT_TRUE(estoy_ejecutando);
+    EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('|').toStdString();
+    EXPECT_EQ(dobles.llamadas, QStringList{"comprobar_emu 1"});
+    EXPECT_TRUE(base.existe("TEMP/Monkey Island/viejo"));
+    const tipo_grabacion r = g.esperar();
+    ASSERT_TRUE(r.llego);
+    EXPECT_EQ(r.argumentos,
+              (QStringList{"--no-console", "--config=" + b + "extras\\config\\scummvm.ini",
+                           "--path=" + b + "Monkey Island", "--auto-detect", "--native-mt32",
+                           "--language=en"}));
+}
+
+TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
+    struct {
+        QString dir;
+        uint8_t zip;
+        QString archivo, carpeta_host, carpeta_windows;
+    } const casos[] = {
+        {"MONKEY", 1, "MONKEY.zip", "TEMP/MONKEY", "TEMP\\MONKEY"},
+        {"games/abc", 2, "games/abc.rar", "TEMP/games/abc", "TEMP\\games\\abc"},
+    };
+    emulador("extras/scummvm/scummvm.exe");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dir.toStdString());
+        dobles.limpiar();
+        QFile::remove(g.fichero);
+        tipo_final& j = juego(motor_scummvm, c.dir);
+        j.zip = c.zip;
+        j.crc32 = 0; // the archive is not even there: no checksum test
+        base.escribir(c.carpeta_host + "/de_antes", "x");
+
+        form_principal_execute();
+
+        EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('|').toStdString();
+        const QString extension = c.zip == 1 ? "zip " : "rar ";
+        EXPECT_EQ(dobles.llamadas,
+                  (QStringList{extension + main_config.dir_zip + c.archivo + " -> " + b +
+                                   c.carpeta_windows,
+                               "comprobar_emu 1"}));
+        EXPECT_TRUE(base.existe(c.carpeta_host));
+        EXPECT_FALSE(base.existe(c.carpeta_host + "/de_antes"));
+        const tipo_grabacion r = g.esperar();
+        ASSERT_TRUE(r.llego);
+        EXPECT_TRUE(r.argumentos.contains("--path=" + b + c.carpeta_windows));
+    }
+}
+
+TEST_F(Pipeline, SumaDeControlDelArchivo) {
+    const QByteArray datos = "PK contenido del archivo";
+    const uint32_t buena = uint32_t(
+        crc32(0L, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
+    base.escribir("zip_games/MONKEY.zip", datos);
+    emulador("extras/scummvm/scummvm.exe");
+    const QString zip = "zip " + b + "zip_games\\MONKEY.zip -> " + b + "TEMP\\MONKEY";
+    struct {
+        uint32_t crc;
+        QStringList llamadas;
+    } const casos[] = {
+        {buena, {zip, "comprobar_emu 1"}},
+        // A declined new download still launches the game.
+        {buena ^ 1, {"descargar_juego 0 3", zip, "comprobar_emu 1"}},
+    };
+    for (const auto& c : casos) {
+        dobles.limpiar();
+        tipo_final& j = juego(motor_scummvm, "MONKEY");
+        j.zip = 1;
+        j.crc32 = c.crc;
+        form_principal_execute();
+        EXPECT_EQ(dobles.llamadas, c.llamadas);
+    }
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(Pipeline, ArchivoIlegibleTerminaConElError) {
+    tipo_final& j = juego(motor_scummvm, "MONKEY");
+    j.zip = 1;
+    j.crc32 = 5;
+    emulador("extras/scummvm/scummvm.exe");
+    form_principal_execute();
+    EXPECT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(dobles.llamadas.isEmpty());
+    EXPECT_FALSE(g.hubo_arranque());
+}
+
+TEST_F(Pipeline, CarpetaQueSaleDeTempNoSeBorraNiSeLanza) {
+    emulador("extras/scummvm/scummvm.exe");
+    base.escribir("x/guardar", "x");
+    base.escribir("TEMP/x/guardar", "x");
+    for (const QString dir : {"..\\x", "../x", "a\\..\\..\\x", "..", "\\x", "/x", "C:\\x"}) {
+        SCOPED_TRACE(dir.toStdString());
+        dobles.limpiar();
+        tipo_final& j = juego(motor_scummvm, dir);
+        j.zip = 1;
+        form_principal_execute();
+        EXPECT_TRUE(dobles.llamadas.isEmpty());
+        EXPECT_TRUE(base.existe("x/guardar"));
+        EXPECT_TRUE(base.existe("TEMP/x/guardar"));
+    }
+    EXPECT_TRUE(base.existe("TEMP/tarnyx.conf"));
+    EXPECT_FALSE(g.hubo_arranque());
+}
+
+TEST(CarpetaDentroDeTemp, NombresAdmitidos) {
+    for (const QString d : {"MONKEY", "games/abc", "a\\b", "a..b", "...", ".x"})
+        EXPECT_TRUE(carpeta_dentro_de_temp(d)) << d.toStdString();
+}
+
+TEST(MensajeInfo, TeclaDeDiscoPorSistema) {
+    const QString m = "Pulsa [KEY_DISK] y [KEY_DISK][RET]fin[ret] [key_disk]";
+    struct {
+        int32_t motor;
+        int msdos;
+        QString tecla;
+    } const casos[] = {
+        {0, 0, "CONTROL+F4"}, {0, 1, "F11+O"}, {1, 1, ""}, {2, 1, "F3"},
+        {3, 1, "ALT+O"},      {4, 1, "FIN+F1"}, {5, 1, "F11"}, {6, 1, ""},
+        {7, 1, ""},           {8, 1, ""},       {9, 0, ""},    {10, 1, ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(texto_mensaje(m, c.motor, c.msdos),
+                  "Pulsa " + c.tecla + " y " + c.tecla + "\n\rfin[ret] [key_disk]")
+            << c.motor;
+    EXPECT_EQ(texto_mensaje("Sin marcas", 0, 1), "Sin marcas");
+}
+
+TEST_F(Pipeline, MensajeAntesDeLanzarSalvoEnScummVm) {
+    emulador("extras/winuae/winuae.exe");
+    emulador("extras/scummvm/scummvm.exe");
+    struct {
+        int32_t motor;
+        bool casilla;
+        QStringList infos;
+    } const casos[] = {
+        {motor_amiga, true, {"Disco: FIN+F1\n\rsigue"}},
+        {motor_amiga, false, {}},
+        {motor_scummvm, true, {}},
+    };
+    for (const auto& c : casos) {
+        guion.limpiar();
+        tipo_final& j = juego(c.motor, "J");
+        j.mensaje = "Disco: [KEY_DISK][RET]sigue";
+        opciones.mensaje_info = c.casilla;
+        form_principal_execute();
+        EXPECT_EQ(guion.infos, c.infos) << c.motor;
+    }
+}
+
+TEST_F(Pipeline, QmxSaltaTodoLoDemas) {
+    tipo_final& j = juego(motor_qmx, "spectrum");
+    j.zip = 1;
+    j.crc32 = 5; // no archive on disk: a checksum test would fail
+    j.mensaje = "Hola";
+    j.ciclos = 7;
+    opciones.sonido = false;
+    base.escribir("qmx/qmx.ini", "[qmx]\r\nauto_exec=1\r\n");
+    emulador("qmx/qmx.exe");
+
+    form_principal_execute();
+
+    EXPECT_TRUE(dobles.llamadas.isEmpty());
+    EXPECT_EQ(guion.mensajes(), 0);
+    const tipo_grabacion r = g.esperar();
+    ASSERT_TRUE(r.llego);
+    EXPECT_TRUE(r.argumentos.isEmpty());
+    const QByteArray ini = base.leer("qmx/qmx.ini");
+    EXPECT_TRUE(ini.contains("maquina=7")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("sonido_ena=0")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("video=2")) << ini.toStdString();
+}
+
+TEST_F(Pipeline, JuegoQueFaltaSeOfreceDescargar) {
+    emulador("extras/scummvm/scummvm.exe");
+    for (bool acepta : {false, true}) {
+        dobles.limpiar();
+        estoy_ejecutando = false;
+        QFile::remove(g.fichero);
+        tipo_final& j = juego(motor_scummvm, "MONKEY");
+        j.mal = true;
+        dobles.descarga_ok = acepta;
+        form_principal_execute();
+        EXPECT_TRUE(estoy_ejecutando);
+        if (acepta) {
+            EXPECT_EQ(dobles.llamadas, (QStringList{"descargar_juego 0 1", "comprobar_emu 1"}));
+            EXPECT_TRUE(g.hubo_arranque());
+        } else {
+            EXPECT_EQ(dobles.llamadas, QStringList{"descargar_juego 0 1"});
+            EXPECT_FALSE(g.hubo_arranque());
+        }
+    }
+}
+
+TEST_F(Pipeline, SinFilaNiEmuladorNoSeLanzaNada) {
+    emulador("extras/scummvm/scummvm.exe");
+    juego(motor_scummvm, "MONKEY");
+    opciones.juego_actual = -1;
+    form_principal_execute();
+    EXPECT_FALSE(estoy_ejecutando);
+    EXPECT_TRUE(dobles.llamadas.isEmpty());
+
+    opciones.juego_actual = 0;
+    dobles.emulador_ok = false;
+    form_principal_execute();
+    EXPECT_EQ(dobles.llamadas, QStringList{"comprobar_emu 1"});
+    EXPECT_FALSE(g.hubo_arranque());
+}
+
+TEST_F(Pipeline, EmuladorQueNoPuedeArrancarSeExplica) {
+    juego(motor_snes, "SNES");
+    form_principal_execute(); // ares.exe is not there
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("ares.exe")) << guion.errores[0].toStdString();
+}
+
+TEST_F(Pipeline, MsDosEscribeStartBatYArrancaDosboxX) {
+    tipo_final& j = juego(motor_msdos_, "LOOM");
+    j.nombre = "Loom";
+    j.exec_pre = "echo A[RET]echo B";
+    main_config.motor_msdos = 1;
+    opciones.pantalla_completa = false;
+    opciones.sonido = true;
+    emulador("extras/dosbox_x/dosbox-x.exe");
+
+    form_principal_execute();
+
+    EXPECT_EQ(base.leer("TEMP/start.bat"),
+              "@echo off\r\nc:\r\ncd \\\r\ncd LOOM\r\necho A\n\recho B\r\nJUEGO.EXE \r\nexit\r\n");
+    const tipo_grabacion r = g.esperar();
+    ASSERT_TRUE(r.llego);
+    const QString corta = b.left(b.size() - 1);
+    EXPECT_EQ(r.argumentos,
+              (QStringList{corta,
+                           "--conf",
+                           b + "extras\\config\\dosbox-x.conf",
+                           "-set",
+                           "output=direct3d",
+                           "-set",
+                           "windowresolution=900x676",
+                           "--conf",
+                           b + "TEMP\\tarnyx.conf",
+                           "--noprimaryconf",
+                           "-set",
+                           "mt32.romdir=" + b + "extras\\mt32",
+                           "-set",
+                           "nosound=false",
+                           "-set",
+                           "fullscreen=false",
+                           "-set",
+                           "cycles=12000",
+                           "-c",
+                           "c:\\TEMP\\start.bat",
+                           "-set",
+                           "titlebar=Loom",
+                           "-set",
+                           "showmenu=true",
+                           "-set",
+                           "quit warning=false",
+                           "-set",
+                           "autolock=true",
+                           "-set",
+                           "showbasic=false",
+                           "-set",
+                           "fastbioslogo=true",
+                           "-set",
+                           "disable graphical splash=true",
+                           "-set",
+                           "startbanner=false",
+                           "-set",
+                           "memsize=16",
+                           "-set",
+                           "mididevice=mt32",
+                           "-set",
+                           "gustype=max",
+                           "-set",
+                           "ultradir=C:\\extras\\ULTRASND",
+                           "-set",
+                           "disney=true",
+                           "-set",
+                           "mouse_emulation=always"}));
+}
+
+} // namespace
