@@ -23,9 +23,8 @@ tipo_lanzamiento lanzamiento_apple2(int n, const QString& carpeta) {
                        main_config.apple2_joy ? "1" : "2"},
     };
 
-    const QString unidad2 = g.segundo_disco.isEmpty()
-                                ? QString("-d2-disconnected")
-                                : "-d2 \"" + ruta + g.segundo_disco + "\"";
+    const QString unidad2 = g.segundo_disco.isEmpty() ? QString("-d2-disconnected")
+                                                      : "-d2 \"" + ruta + g.segundo_disco + "\"";
     const QString pantalla = opciones.pantalla_completa ? " -f" : "";
     r.parametros = "-d1 \"" + ruta + g.exec + "\" " + unidad2 + " -conf \"" +
                    main_config.config_apple + "\"" + pantalla;

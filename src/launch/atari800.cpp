@@ -5,8 +5,6 @@
 #include "settings/config.h"
 #include "settings/opciones.h"
 
-
-
 tipo_lanzamiento lanzamiento_atari800(int n, const QString& carpeta) {
     const tipo_final& g = games_final[n];
     const QString ruta = main_config.dir_base + carpeta + "\\";

@@ -28,8 +28,8 @@ tipo_lanzamiento lanzamiento_atarist(int n, const QString& carpeta) {
         disco_duro += "--auto " + g.exec_post + " ";
     const QString unidad_a = g.exec.isEmpty() ? QString() : "--disk-a \"" + ruta + g.exec + "\" ";
 
-    r.parametros = "-c \"" + main_config.config_atarise + "\" " + unidad_a + disco_duro +
-                   pantalla + " --confirm-quit false " + unidad_b + tos + joystick + sonido;
+    r.parametros = "-c \"" + main_config.config_atarise + "\" " + unidad_a + disco_duro + pantalla +
+                   " --confirm-quit false " + unidad_b + tos + joystick + sonido;
     r.ejecutable = base + "extras\\hatari\\hatari.exe";
     return r;
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-QString pieza_pantalla() { return opciones.pantalla_completa ? " --fullscreen " : ""; }
+QString pieza_pantalla() {
+    return opciones.pantalla_completa ? " --fullscreen " : "";
+}
 
 } // namespace
 
@@ -37,8 +39,8 @@ tipo_lanzamiento lanzamiento_n64(int n, const QString& carpeta) {
     tipo_lanzamiento r;
     r.ediciones.push_back(tipo_clave_ini{10, "User", "frameBufferEmulation\\copyDepthToRDRAM",
                                          grafica.isEmpty() ? QString("2") : grafica});
-    r.parametros = pieza_pantalla() + "\"" + base + carpeta + "\\" +
-                   juego_exec(n, opciones.version) + "\"";
+    r.parametros =
+        pieza_pantalla() + "\"" + base + carpeta + "\\" + juego_exec(n, opciones.version) + "\"";
     r.ejecutable = base + "extras\\rmg\\rmg.exe";
     return r;
 }

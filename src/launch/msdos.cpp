@@ -150,9 +150,9 @@ tipo_lanzamiento lanzamiento_msdos(int n, const QString& carpeta) {
 
     const QString inicio = arranca_imagen ? arranque_imagen : por_bat;
     r.parametros = "\"" + base_corta + "\" " + cambiar_path(conf) + " --conf \"" +
-                   cambiar_path(base + "TEMP" + "\\tarnyx.conf\"") + " --noprimaryconf " +
-                   mapper + " " + rom + " " + maquina + " " + extra + " " + sonido + " " + gus +
-                   " " + pantalla + " " + ciclos + " " + inicio + " " + bloque;
+                   cambiar_path(base + "TEMP" + "\\tarnyx.conf\"") + " --noprimaryconf " + mapper +
+                   " " + rom + " " + maquina + " " + extra + " " + sonido + " " + gus + " " +
+                   pantalla + " " + ciclos + " " + inicio + " " + bloque;
     r.ejecutable =
         base + (dosbox ? "extras\\dosbox\\dosbox.exe" : "extras\\dosbox_x\\dosbox-x.exe");
     return r;

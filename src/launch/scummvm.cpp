@@ -37,8 +37,7 @@ QString pieza_idioma(int n) {
 tipo_lanzamiento lanzamiento_scummvm(int n, const QString& carpeta) {
     const QString& base = main_config.dir_base;
     tipo_lanzamiento r;
-    r.ediciones.push_back(
-        tipo_clave_ini{1, "scummvm", "mute", opciones.sonido ? "false" : "true"});
+    r.ediciones.push_back(tipo_clave_ini{1, "scummvm", "mute", opciones.sonido ? "false" : "true"});
     const QString pantalla = opciones.pantalla_completa ? "--fullscreen" : "";
     r.parametros = "--no-console --config=\"" + main_config.config_scummvm + "\" --path=\"" + base +
                    carpeta + "\" --auto-detect --native-mt32 " + pantalla + " " + pieza_idioma(n);

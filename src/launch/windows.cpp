@@ -26,7 +26,9 @@ QString pieza_cd(const tipo_final& g, const QString& carpeta) {
     return " -c \"imgmount e: " + main_config.dir_base + carpeta + "\\" + g.cdrom + "\"";
 }
 
-QString ejecutable_dosbox_x() { return main_config.dir_base + "extras\\dosbox_x\\dosbox-x.exe"; }
+QString ejecutable_dosbox_x() {
+    return main_config.dir_base + "extras\\dosbox_x\\dosbox-x.exe";
+}
 
 } // namespace
 
@@ -44,9 +46,8 @@ tipo_lanzamiento lanzamiento_win98(int n, const QString& carpeta) {
     const QString antes = juego_exec_pre(n);
     const QString comando = antes.isEmpty() ? QString() : " -c \"" + antes + "\"";
     const QString montaje = "-c \"imgmount c: " + base +
-                            "extras\\win98\\win98.img\" -c \"imgmount d: " + base + carpeta +
-                            "\\" + g.exec + "\" " + pieza_cd(g, carpeta) + comando +
-                            " -c \"boot c:\" ";
+                            "extras\\win98\\win98.img\" -c \"imgmount d: " + base + carpeta + "\\" +
+                            g.exec + "\" " + pieza_cd(g, carpeta) + comando + " -c \"boot c:\" ";
     r.parametros =
         montaje + conf + titulo + pieza_pantalla() + pieza_sonido() + " " + g.extra_param;
     r.ejecutable = ejecutable_dosbox_x();
@@ -69,9 +70,9 @@ tipo_lanzamiento lanzamiento_win3(int n, const QString& carpeta) {
         "showbasic=false -set fastbioslogo=true -set \"disable graphical splash\"=true -set "
         "startbanner=false -set memsize= -set mididevice=mt32 -set gustype=max -set "
         "ultradir=C:\\extras\\ULTRASND -set disney=true -set mouse_emulation=always ";
-    const QString montaje = "-c \"imgmount c: " + base + "extras\\win3\\win3.img\" -c \"mount d: " +
-                            base + carpeta + "\" " + pieza_cd(g, carpeta) +
-                            " -c \"c:\\windows\\win d:\\" + g.exec + "\" ";
+    const QString montaje = "-c \"imgmount c: " + base +
+                            "extras\\win3\\win3.img\" -c \"mount d: " + base + carpeta + "\" " +
+                            pieza_cd(g, carpeta) + " -c \"c:\\windows\\win d:\\" + g.exec + "\" ";
     r.parametros =
         montaje + conf + bloque + pieza_pantalla() + pieza_sonido() + " " + g.extra_param;
     r.ejecutable = ejecutable_dosbox_x();

@@ -32,7 +32,9 @@ tipo_programa clase_de(const std::string& ruta) {
     return tipo_programa::otro;
 }
 
-QString texto(const std::string& s) { return QString::fromStdString(s); }
+QString texto(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 bool lanzar(const QString& programa, const QStringList& argumentos, std::string& error) {
     // An empty working folder keeps the launcher's; nothing waits for the child.

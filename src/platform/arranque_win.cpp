@@ -39,6 +39,8 @@ bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
     return false;
 }
 
-bool abrir_documento(const std::string& ruta) { return abrir(ruta, std::string()); }
+bool abrir_documento(const std::string& ruta) {
+    return abrir(ruta, std::string());
+}
 
 } // namespace so

@@ -57,9 +57,9 @@ TEST_F(Arranque, ProgramaNativoRecibeLoQueWindowsLeDaria) {
     ASSERT_TRUE(iniciar_programa(ruta_windows(exe), linea, &error)) << error.toStdString();
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
-    EXPECT_EQ(r.argumentos, (QStringList{"--conf", R"(C:\Mis juegos\x.conf)", "-c",
-                                         R"(boot c:\G\A.IMG)", R"(a\"b)", R"(c d\)", "",
-                                         "ef", "z"}));
+    EXPECT_EQ(r.argumentos,
+              (QStringList{"--conf", R"(C:\Mis juegos\x.conf)", "-c", R"(boot c:\G\A.IMG)",
+                           R"(a\"b)", R"(c d\)", "", "ef", "z"}));
     // The program runs in the launcher's working folder.
     EXPECT_EQ(QDir(r.carpeta).canonicalPath(), QDir::current().canonicalPath());
 }

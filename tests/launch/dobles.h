@@ -6,8 +6,8 @@
 
 struct tipo_dobles {
     QStringList llamadas;
-    bool descarga_ok = false;   // what descargar_juego answers
-    bool emulador_ok = true;    // what comprobar_emu answers
+    bool descarga_ok = false; // what descargar_juego answers
+    bool emulador_ok = true;  // what comprobar_emu answers
     void limpiar() { *this = tipo_dobles{}; }
 };
 

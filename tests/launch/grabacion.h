@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 struct tipo_grabacion {
     QString carpeta; // the started program's working folder
@@ -56,5 +56,5 @@ struct grabacion {
     }
 
     // Whether a program was started at all, given a short while to show up.
-    bool hubo_arranque(int ms = 1500) const { return esperar(ms).llego; }
+    bool hubo_arranque(int ms = 500) const { return esperar(ms).llego; }
 };

@@ -33,9 +33,13 @@ TEST_P(Motor, CadenaYEdiciones) {
     EXPECT_EQ(ediciones(l), GetParam().ediciones);
 }
 
-std::string nombre_caso(const ::testing::TestParamInfo<caso>& i) { return i.param.nombre; }
+std::string nombre_caso(const ::testing::TestParamInfo<caso>& i) {
+    return i.param.nombre;
+}
 
-tipo_final& g() { return games_final[0]; }
+tipo_final& g() {
+    return games_final[0];
+}
 
 // --- Windows 98 and 3.1 -------------------------------------------------------
 
@@ -98,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, Motor, ::testing::ValuesIn(casos_windows), nom
 // --- ScummVM and QMX --------------------------------------------------------------
 
 // A game with versions in slots 1 to 4 whose language bytes are given.
-tipo_lanzamiento monkey(const QString& params, int idioma, int version,
-                        std::function<void()> mas = [] {}) {
+tipo_lanzamiento monkey(
+    const QString& params, int idioma, int version, std::function<void()> mas = [] {}) {
     g().params = params;
     const int32_t lenguas[] = {0x40001, 0x10002, 0x800003, 0x20004};
     for (int v = 1; v <= 4; ++v) {
@@ -120,8 +124,8 @@ const QString exe_scummvm = R"(C:\T\extras\scummvm\scummvm.exe)";
 const QStringList con_sonido = {"ini 1 [scummvm] mute=false"};
 
 const caso casos_scummvm[] = {
-    {"multi_aleman", [] { return monkey("[MULTI]", 2, 0); }, scummvm(" --language=de"),
-     exe_scummvm, con_sonido},
+    {"multi_aleman", [] { return monkey("[MULTI]", 2, 0); }, scummvm(" --language=de"), exe_scummvm,
+     con_sonido},
     {"multi_espanol_pantalla_sin_sonido",
      [] {
          return monkey("[MULTI]", 0, 1, [] {
@@ -129,21 +133,22 @@ const caso casos_scummvm[] = {
              opciones.sonido = false;
          });
      },
-     scummvm("--fullscreen --language=es"), exe_scummvm, {"ini 1 [scummvm] mute=true"}},
+     scummvm("--fullscreen --language=es"),
+     exe_scummvm,
+     {"ini 1 [scummvm] mute=true"}},
     {"multi_italiano", [] { return monkey("[MULTI]", 4, 0); }, scummvm(" --language=it"),
      exe_scummvm, con_sonido},
-    {"juego_propio_siempre_ingles", [] { return monkey("", 2, 0); },
-     scummvm(" --language=en"), exe_scummvm, con_sonido},
-    {"version_alemana", [] { return monkey("", 0, 1); }, scummvm(" --language=de"),
+    {"juego_propio_siempre_ingles", [] { return monkey("", 2, 0); }, scummvm(" --language=en"),
      exe_scummvm, con_sonido},
-    {"version_espanola", [] { return monkey("", 1, 2); }, scummvm(" --language=es"),
-     exe_scummvm, con_sonido},
+    {"version_alemana", [] { return monkey("", 0, 1); }, scummvm(" --language=de"), exe_scummvm,
+     con_sonido},
+    {"version_espanola", [] { return monkey("", 1, 2); }, scummvm(" --language=es"), exe_scummvm,
+     con_sonido},
     {"version_marcada_sin_idioma", [] { return monkey("", 3, 3); }, scummvm(" --language=en"),
      exe_scummvm, con_sonido},
-    {"version_idioma_desconocido", [] { return monkey("", 3, 4); },
-     scummvm(" --language=en"), exe_scummvm, con_sonido},
-    {"version_francesa",
-     [] { return monkey("", 0, 4, [] { g().ref[4].nref = 0x80004; }); },
+    {"version_idioma_desconocido", [] { return monkey("", 3, 4); }, scummvm(" --language=en"),
+     exe_scummvm, con_sonido},
+    {"version_francesa", [] { return monkey("", 0, 4, [] { g().ref[4].nref = 0x80004; }); },
      scummvm(" --language=fr"), exe_scummvm, con_sonido},
     {"qmx",
      [] {
@@ -152,14 +157,16 @@ const caso casos_scummvm[] = {
          opciones.pantalla_completa = true;
          return lanzamiento_qmx(0);
      },
-     "", R"(C:\T\qmx\qmx.exe)",
+     "",
+     R"(C:\T\qmx\qmx.exe)",
      {"ini 255 [qmx] maquina=0", "ini 255 [qmx] sonido_ena=0", "ini 255 [qmx] video=6"}},
     {"qmx_con_sonido_en_ventana",
      [] {
          g().ciclos = 317;
          return lanzamiento_qmx(0);
      },
-     "", R"(C:\T\qmx\qmx.exe)",
+     "",
+     R"(C:\T\qmx\qmx.exe)",
      {"ini 255 [qmx] maquina=317", "ini 255 [qmx] sonido_ena=1", "ini 255 [qmx] video=2"}},
 };
 INSTANTIATE_TEST_SUITE_P(ScummQmx, Motor, ::testing::ValuesIn(casos_scummvm), nombre_caso);
@@ -208,8 +215,8 @@ const caso casos_ordenadores[] = {
          g().grafica = "ideal";
          return lanzamiento_apple2(0, "KARA");
      },
-     R"(-d1 "C:\T\KARA\A.DSK" -d2-disconnected -conf "C:\T\extras\config\apple2.ini")",
-     exe_apple, claves_apple("0", "16", "1", "2")},
+     R"(-d1 "C:\T\KARA\A.DSK" -d2-disconnected -conf "C:\T\extras\config\apple2.ini")", exe_apple,
+     claves_apple("0", "16", "1", "2")},
     {"amiga_discos_0_1_3",
      [] {
          g().exec = "D1.ADF";
@@ -218,7 +225,8 @@ const caso casos_ordenadores[] = {
          return lanzamiento_amiga(0, "AMI");
      },
      R"(-G -f "C:\T\extras\config\tarnyx.uae" -0 "C:\T\AMI\D1.ADF" -1 "C:\T\AMI\D2.ADF" -3 "C:\T\AMI\D4.ADF" -s floppy3type=0 -s nr_floppies=4  -s floppy_speed=400 )",
-     exe_uae, {R"(ini 4 [WinUAE] FloppyPath=..\..\AMI)"}},
+     exe_uae,
+     {R"(ini 4 [WinUAE] FloppyPath=..\..\AMI)"}},
     {"amiga_tres_discos",
      [] {
          g().exec = "D1.ADF";
@@ -227,7 +235,8 @@ const caso casos_ordenadores[] = {
          return lanzamiento_amiga(0, "AMI");
      },
      R"(-G -f "C:\T\extras\config\tarnyx.uae" -0 "C:\T\AMI\D1.ADF" -1 "C:\T\AMI\D2.ADF" -2 "C:\T\AMI\D3.ADF" -s floppy2type=0 -s nr_floppies=3  -s floppy_speed=400 )",
-     exe_uae, {R"(ini 4 [WinUAE] FloppyPath=..\..\AMI)"}},
+     exe_uae,
+     {R"(ini 4 [WinUAE] FloppyPath=..\..\AMI)"}},
     {"amiga_un_disco_y_todas_las_opciones",
      [] {
          g().exec = "D1.ADF";
@@ -242,7 +251,8 @@ const caso casos_ordenadores[] = {
          return lanzamiento_amiga(0, "TEMP\\AMI");
      },
      R"(-G -f "C:\T\extras\config\tarnyx_aga.uae" -0 "C:\T\TEMP\AMI\D1.ADF" -s floppy1type=-1 -s nr_floppies=1  -s gfx_fullscreen_amiga=true -s sound_output=interrupts -s floppy_speed=800 -s gfx_atari_palette_fix=3to8bit -s joyport1=mouse -s gfx_center_vertical=smart -s gfx_center_horizontal=smart )",
-     exe_uae, {R"(ini 4 [WinUAE] FloppyPath=..\..\TEMP\AMI)"}},
+     exe_uae,
+     {R"(ini 4 [WinUAE] FloppyPath=..\..\TEMP\AMI)"}},
     {"amiga_disco_duro_con_disquete",
      [] {
          g().exec = "Game.VHD";
@@ -251,14 +261,16 @@ const caso casos_ordenadores[] = {
          return lanzamiento_amiga(0, "AMI");
      },
      R"(-G -f "C:\T\extras\config\tarnyx.uae" -s hardfile2=rw,DH0:C:\T\AMI\Game.VHD,32,1,2,512,10 -0 "C:\T\AMI\BOOT.ADF" -s floppy1type=-1  -s floppy_speed=400 )",
-     exe_uae, {R"(ini 4 [WinUAE] FloppyPath=..\..\AMI)"}},
+     exe_uae,
+     {R"(ini 4 [WinUAE] FloppyPath=..\..\AMI)"}},
     {"hatari_ste",
      [] {
          g().exec = "A.ST";
          return lanzamiento_atarist(0, "ST");
      },
      R"(-c "C:\T\extras\config\hatari.cfg" --disk-a "C:\T\ST\A.ST"  --confirm-quit false --drive-b false --tos "C:\T\extras\hatari\TOS\tos162uk.img"  --machine ste -j 1 --joy1 keys )",
-     exe_hatari, {}},
+     exe_hatari,
+     {}},
     {"hatari_st_todo",
      [] {
          g().exec = "A.ST";
@@ -272,7 +284,8 @@ const caso casos_ordenadores[] = {
          return lanzamiento_atarist(0, "ST");
      },
      R"(-c "C:\T\extras\config\hatari.cfg" --disk-a "C:\T\ST\A.ST" -d "C:\T\ST\HD" --auto GAME.PRG -f  --confirm-quit false --drive-b true --disk-b "C:\T\ST\B.ST" --tos "C:\T\extras\hatari\TOS\tos104uk.img" --machine st --sound off )",
-     exe_hatari, {}},
+     exe_hatari,
+     {}},
     {"hatari_st_102_sin_disco_a",
      [] {
          g().grafica = "st_102";
@@ -280,10 +293,10 @@ const caso casos_ordenadores[] = {
          return lanzamiento_atarist(0, "ST");
      },
      R"(-c "C:\T\extras\config\hatari.cfg" -d "C:\T\ST\HD"  --confirm-quit false --drive-b false --tos "C:\T\extras\hatari\TOS\tos102uk.img" --machine st -j 1 --joy1 keys )",
-     exe_hatari, {}},
+     exe_hatari,
+     {}},
 };
-INSTANTIATE_TEST_SUITE_P(Ordenadores, Motor, ::testing::ValuesIn(casos_ordenadores),
-                         nombre_caso);
+INSTANTIATE_TEST_SUITE_P(Ordenadores, Motor, ::testing::ValuesIn(casos_ordenadores), nombre_caso);
 
 // --- Consoles --------------------------------------------------------------------
 
@@ -298,20 +311,25 @@ const caso casos_consolas[] = {
          opciones.sonido = false;
          return lanzamiento_saturn(0, "SAT");
      },
-     R"(--disc "C:\T\SAT\NIGHTS.CUE")", exe_ymir, {}},
+     R"(--disc "C:\T\SAT\NIGHTS.CUE")",
+     exe_ymir,
+     {}},
     {"ymir_pantalla_completa",
      [] {
          g().exec = "NIGHTS.CUE";
          opciones.pantalla_completa = true;
          return lanzamiento_saturn(0, "TEMP\\SAT");
      },
-     R"( --fullscreen --disc "C:\T\TEMP\SAT\NIGHTS.CUE")", exe_ymir, {}},
+     R"( --fullscreen --disc "C:\T\TEMP\SAT\NIGHTS.CUE")",
+     exe_ymir,
+     {}},
     {"ares",
      [] {
          g().exec = "MARIO.SFC";
          return lanzamiento_snes(0, "SNES");
      },
-     R"("C:\T\SNES\MARIO.SFC" --settings-file C:\T\extras\config\ares.bml)", exe_ares,
+     R"("C:\T\SNES\MARIO.SFC" --settings-file C:\T\extras\config\ares.bml)",
+     exe_ares,
      {"ares '  Mute:' -> '  Mute: false'"}},
     {"ares_version_pantalla_sin_sonido",
      [] {
@@ -326,13 +344,15 @@ const caso casos_consolas[] = {
          return lanzamiento_snes(0, "SNES");
      },
      R"( --fullscreen "C:\T\SNES\MARIO_E.SFC" --settings-file C:\T\extras\config\ares.bml)",
-     exe_ares, {"ares '  Mute:' -> '  Mute: true'"}},
+     exe_ares,
+     {"ares '  Mute:' -> '  Mute: true'"}},
     {"rmg_grafica_por_defecto",
      [] {
          g().exec = "ZELDA.Z64";
          return lanzamiento_n64(0, "N64");
      },
-     R"("C:\T\N64\ZELDA.Z64")", exe_rmg,
+     R"("C:\T\N64\ZELDA.Z64")",
+     exe_rmg,
      {R"(ini 10 [User] frameBufferEmulation\copyDepthToRDRAM=2)"}},
     {"rmg_grafica_cero",
      [] {
@@ -341,7 +361,8 @@ const caso casos_consolas[] = {
          opciones.pantalla_completa = true;
          return lanzamiento_n64(0, "N64");
      },
-     R"( --fullscreen "C:\T\N64\ZELDA.Z64")", exe_rmg,
+     R"( --fullscreen "C:\T\N64\ZELDA.Z64")",
+     exe_rmg,
      {R"(ini 10 [User] frameBufferEmulation\copyDepthToRDRAM=0)"}},
 };
 INSTANTIATE_TEST_SUITE_P(Consolas, Motor, ::testing::ValuesIn(casos_consolas), nombre_caso);
@@ -374,10 +395,9 @@ TEST(Altirra, TamanoDeCartuchoYSistemaOsb) {
         EXPECT_EQ(l.ejecutable, b + "extras\\atari800\\Altirra.exe");
         const QString s = "ini 3 [" + seccion_altirra + "] ";
         const QStringList claves =
-            c.extra == "osb"
-                ? QStringList{s + R"("Kernel path"="roms\\ATARIOSB.ROM")",
-                              s + R"("Kernel type"="kernel800_osb")"}
-                : QStringList{s + R"("Kernel path"="")", s + R"("Kernel type"="")"};
+            c.extra == "osb" ? QStringList{s + R"("Kernel path"="roms\\ATARIOSB.ROM")",
+                                           s + R"("Kernel type"="kernel800_osb")"}
+                             : QStringList{s + R"("Kernel path"="")", s + R"("Kernel type"="")"};
         EXPECT_EQ(ediciones(l), claves) << c.exec.toStdString();
     }
 }

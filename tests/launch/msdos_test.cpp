@@ -36,7 +36,9 @@ struct caso_msdos {
     QStringList ediciones = {};
 };
 
-void dosbox(tipo_final&) { main_config.motor_msdos = 0; }
+void dosbox(tipo_final&) {
+    main_config.motor_msdos = 0;
+}
 
 class MsDos : public ::testing::TestWithParam<caso_msdos> {};
 
@@ -209,24 +211,32 @@ TEST_P(StartBat, FicheroCompleto) {
 }
 
 const caso_bat casos_bat[] = {
-    {"basico", [](tipo_final&) {}, "LOOM",
+    {"basico",
+     [](tipo_final&) {},
+     "LOOM",
      {"@echo off", "c:", "cd \\", "cd LOOM", "LOOM.EXE ", "exit"}},
-    {"multi_sin_parametros", [](tipo_final& g) { g.params = "[MULTI]"; }, "LOOM",
+    {"multi_sin_parametros",
+     [](tipo_final& g) { g.params = "[MULTI]"; },
+     "LOOM",
      {"@echo off", "c:", "cd \\", "cd LOOM", "LOOM.EXE ", "exit"}},
     {"loadfix",
      [](tipo_final& g) {
          g.loadfix = true;
          g.params = "-x";
      },
-     "LOOM", {"@echo off", "c:", "cd \\", "cd LOOM", "loadfix LOOM.EXE -x", "exit"}},
+     "LOOM",
+     {"@echo off", "c:", "cd \\", "cd LOOM", "loadfix LOOM.EXE -x", "exit"}},
     {"bat_antes_que_loadfix",
      [](tipo_final& g) {
          g.loadfix = true;
          g.exec = "RUN.BAT";
          g.params = "-x";
      },
-     "LOOM", {"@echo off", "c:", "cd \\", "cd LOOM", "call RUN.BAT -x", "exit"}},
-    {"cdrom", [](tipo_final& g) { g.cdrom = "CD/GAME.CUE"; }, "TEMP\\LOOM",
+     "LOOM",
+     {"@echo off", "c:", "cd \\", "cd LOOM", "call RUN.BAT -x", "exit"}},
+    {"cdrom",
+     [](tipo_final& g) { g.cdrom = "CD/GAME.CUE"; },
+     "TEMP\\LOOM",
      {"@echo off", "c:", "cd \\", "cd TEMP\\LOOM",
       R"(imgmount d: "C:\T\TEMP\LOOM\CD\GAME.CUE" -t cdrom)", "LOOM.EXE ", "exit"}},
     {"marcas_sin_archivar",
@@ -235,8 +245,7 @@ const caso_bat casos_bat[] = {
      },
      "LOOM",
      {"@echo off", "c:", "cd \\", "cd LOOM",
-      "set A=\"C:\\T\\LOOM\"\n\rset B=[GAME_DIR]\n\rcd c:\\LOOM [GAME_INT]", "LOOM.EXE ",
-      "exit"}},
+      "set A=\"C:\\T\\LOOM\"\n\rset B=[GAME_DIR]\n\rcd c:\\LOOM [GAME_INT]", "LOOM.EXE ", "exit"}},
     {"marcas_archivado",
      [](tipo_final& g) {
          g.zip = 1;
@@ -250,16 +259,22 @@ const caso_bat casos_bat[] = {
          ejecutar_setup = true;
          g.setup = "INSTALL.BAT";
      },
-     "LOOM", {"@echo off", "c:", "cd \\", "cd LOOM", "call INSTALL.BAT", "LOOM.EXE ", "exit"}},
+     "LOOM",
+     {"@echo off", "c:", "cd \\", "cd LOOM", "call INSTALL.BAT", "LOOM.EXE ", "exit"}},
     {"setup_programa",
      [](tipo_final& g) {
          ejecutar_setup = true;
          g.setup = "SETUP.EXE";
      },
-     "LOOM", {"@echo off", "c:", "cd \\", "cd LOOM", "SETUP.EXE", "LOOM.EXE ", "exit"}},
-    {"setup_vacio_deja_linea_vacia", [](tipo_final&) { ejecutar_setup = true; }, "LOOM",
+     "LOOM",
+     {"@echo off", "c:", "cd \\", "cd LOOM", "SETUP.EXE", "LOOM.EXE ", "exit"}},
+    {"setup_vacio_deja_linea_vacia",
+     [](tipo_final&) { ejecutar_setup = true; },
+     "LOOM",
      {"@echo off", "c:", "cd \\", "cd LOOM", "", "LOOM.EXE ", "exit"}},
-    {"despues", [](tipo_final& g) { g.exec_post = "echo a[RET]echo b[ret]"; }, "LOOM",
+    {"despues",
+     [](tipo_final& g) { g.exec_post = "echo a[RET]echo b[ret]"; },
+     "LOOM",
      {"@echo off", "c:", "cd \\", "cd LOOM", "LOOM.EXE ", "echo a\n\recho b[ret]", "exit"}},
     {"version_con_carpeta_propia",
      [](tipo_final& g) {
@@ -270,7 +285,8 @@ const caso_bat casos_bat[] = {
          g.ref[1].nref = 1;
          opciones.version = 1;
      },
-     "LOOM_EN", {"@echo off", "c:", "cd \\", "cd LOOM_EN", "cd c:\\LOOM", "LOOM.EXE ", "exit"}},
+     "LOOM_EN",
+     {"@echo off", "c:", "cd \\", "cd LOOM_EN", "cd c:\\LOOM", "LOOM.EXE ", "exit"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, StartBat, ::testing::ValuesIn(casos_bat),

@@ -4,6 +4,7 @@
 #include "dobles.h"
 #include "grabacion.h"
 
+#include "launch/crc32.h"
 #include "launch/ejecutar.h"
 #include "support/base_temporal.h"
 #include "support/guion.h"
@@ -24,6 +25,7 @@ protected:
         guion.limpiar();
         dobles.limpiar();
         estoy_ejecutando = false;
+        init_crc32();
         base.escribir("TEMP/tarnyx.conf", "");
     }
 
@@ -83,10 +85,9 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
 
         EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('|').toStdString();
         const QString extension = c.zip == 1 ? "zip " : "rar ";
-        EXPECT_EQ(dobles.llamadas,
-                  (QStringList{extension + main_config.dir_zip + c.archivo + " -> " + b +
-                                   c.carpeta_windows,
-                               "comprobar_emu 1"}));
+        EXPECT_EQ(dobles.llamadas, (QStringList{extension + main_config.dir_zip + c.archivo +
+                                                    " -> " + b + c.carpeta_windows,
+                                                "comprobar_emu 1"}));
         EXPECT_TRUE(base.existe(c.carpeta_host));
         EXPECT_FALSE(base.existe(c.carpeta_host + "/de_antes"));
         const tipo_grabacion r = g.esperar();
@@ -97,8 +98,8 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
 
 TEST_F(Pipeline, SumaDeControlDelArchivo) {
     const QByteArray datos = "PK contenido del archivo";
-    const uint32_t buena = uint32_t(
-        crc32(0L, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
+    const uint32_t buena =
+        uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
     base.escribir("zip_games/MONKEY.zip", datos);
     emulador("extras/scummvm/scummvm.exe");
     const QString zip = "zip " + b + "zip_games\\MONKEY.zip -> " + b + "TEMP\\MONKEY";
@@ -162,7 +163,7 @@ TEST(MensajeInfo, TeclaDeDiscoPorSistema) {
         int msdos;
         QString tecla;
     } const casos[] = {
-        {0, 0, "CONTROL+F4"}, {0, 1, "F11+O"}, {1, 1, ""}, {2, 1, "F3"},
+        {0, 0, "CONTROL+F4"}, {0, 1, "F11+O"},  {1, 1, ""},    {2, 1, "F3"},
         {3, 1, "ALT+O"},      {4, 1, "FIN+F1"}, {5, 1, "F11"}, {6, 1, ""},
         {7, 1, ""},           {8, 1, ""},       {9, 0, ""},    {10, 1, ""},
     };
@@ -277,55 +278,54 @@ TEST_F(Pipeline, MsDosEscribeStartBatYArrancaDosboxX) {
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
     const QString corta = b.left(b.size() - 1);
-    EXPECT_EQ(r.argumentos,
-              (QStringList{corta,
-                           "--conf",
-                           b + "extras\\config\\dosbox-x.conf",
-                           "-set",
-                           "output=direct3d",
-                           "-set",
-                           "windowresolution=900x676",
-                           "--conf",
-                           b + "TEMP\\tarnyx.conf",
-                           "--noprimaryconf",
-                           "-set",
-                           "mt32.romdir=" + b + "extras\\mt32",
-                           "-set",
-                           "nosound=false",
-                           "-set",
-                           "fullscreen=false",
-                           "-set",
-                           "cycles=12000",
-                           "-c",
-                           "c:\\TEMP\\start.bat",
-                           "-set",
-                           "titlebar=Loom",
-                           "-set",
-                           "showmenu=true",
-                           "-set",
-                           "quit warning=false",
-                           "-set",
-                           "autolock=true",
-                           "-set",
-                           "showbasic=false",
-                           "-set",
-                           "fastbioslogo=true",
-                           "-set",
-                           "disable graphical splash=true",
-                           "-set",
-                           "startbanner=false",
-                           "-set",
-                           "memsize=16",
-                           "-set",
-                           "mididevice=mt32",
-                           "-set",
-                           "gustype=max",
-                           "-set",
-                           "ultradir=C:\\extras\\ULTRASND",
-                           "-set",
-                           "disney=true",
-                           "-set",
-                           "mouse_emulation=always"}));
+    EXPECT_EQ(r.argumentos, (QStringList{corta,
+                                         "--conf",
+                                         b + "extras\\config\\dosbox-x.conf",
+                                         "-set",
+                                         "output=direct3d",
+                                         "-set",
+                                         "windowresolution=900x676",
+                                         "--conf",
+                                         b + "TEMP\\tarnyx.conf",
+                                         "--noprimaryconf",
+                                         "-set",
+                                         "mt32.romdir=" + b + "extras\\mt32",
+                                         "-set",
+                                         "nosound=false",
+                                         "-set",
+                                         "fullscreen=false",
+                                         "-set",
+                                         "cycles=12000",
+                                         "-c",
+                                         "c:\\TEMP\\start.bat",
+                                         "-set",
+                                         "titlebar=Loom",
+                                         "-set",
+                                         "showmenu=true",
+                                         "-set",
+                                         "quit warning=false",
+                                         "-set",
+                                         "autolock=true",
+                                         "-set",
+                                         "showbasic=false",
+                                         "-set",
+                                         "fastbioslogo=true",
+                                         "-set",
+                                         "disable graphical splash=true",
+                                         "-set",
+                                         "startbanner=false",
+                                         "-set",
+                                         "memsize=16",
+                                         "-set",
+                                         "mididevice=mt32",
+                                         "-set",
+                                         "gustype=max",
+                                         "-set",
+                                         "ultradir=C:\\extras\\ULTRASND",
+                                         "-set",
+                                         "disney=true",
+                                         "-set",
+                                         "mouse_emulation=always"}));
 }
 
 } // namespace
