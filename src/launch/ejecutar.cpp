@@ -1,6 +1,8 @@
 #include "launch/ejecutar.h"
 
 #include "catalogue/juegos.h"
+#include "download/extraccion.h"
+#include "download/version_lista.h"
 #include "launch/crc32.h"
 #include "launch/externos.h"
 #include "launch/lanzamiento.h"

@@ -1,6 +1,6 @@
 #include "launch/lanzamiento.h"
 
-#include "launch/externos.h"
+#include "download/extraccion.h"
 #include "launch/ini_config.h"
 #include "platform/arranque.h"
 #include "platform/ficheros.h"

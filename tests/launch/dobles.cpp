@@ -1,5 +1,6 @@
 #include "dobles.h"
 
+#include "download/version_lista.h"
 #include "launch/externos.h"
 
 tipo_dobles dobles;
@@ -12,12 +13,4 @@ bool descargar_juego(int n, int tipo) {
 bool comprobar_emu(int32_t motor) {
     dobles.llamadas << QString("comprobar_emu %1").arg(motor);
     return dobles.emulador_ok;
-}
-
-void descomprime_zip(const QString& archivo, const QString& destino) {
-    dobles.llamadas << "zip " + archivo + " -> " + destino;
-}
-
-void descomprime_rar(const QString& archivo, const QString& destino) {
-    dobles.llamadas << "rar " + archivo + " -> " + destino;
 }

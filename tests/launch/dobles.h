@@ -1,4 +1,4 @@
-// Recording stand-ins for the download and archive modules the pipeline
+// Recording stand-ins for the download functions the pipeline
 // calls. The test sets the answers; every call is written to `llamadas`.
 #pragma once
 

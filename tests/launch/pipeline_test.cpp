@@ -9,10 +9,35 @@
 #include "support/base_temporal.h"
 #include "support/guion.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <gtest/gtest.h>
+#include <vector>
 #include <zlib.h>
 
 namespace {
+
+// A ZIP archive of the given (name, content) entries.
+QByteArray zip_de(std::initializer_list<std::pair<const char*, QByteArray>> entradas) {
+    std::vector<char> buf(1 << 20);
+    size_t usado = 0;
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    archive_write_open_memory(a, buf.data(), buf.size(), &usado);
+    for (const auto& [nombre, datos] : entradas) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, nombre);
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, datos.size());
+        archive_write_header(a, e);
+        archive_write_data(a, datos.constData(), size_t(datos.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+    return QByteArray(buf.data(), qsizetype(usado));
+}
 
 class Pipeline : public ::testing::Test {
 protected:
@@ -63,53 +88,60 @@ TEST_F(Pipeline, JuegoSinArchivarSeLanzaDesdeSuCarpeta) {
 }
 
 TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
+    const QString fixtures = qEnvironmentVariable("TARNYX_FIXTURES");
+    QFile rar(fixtures + "/rar/rar4_subdir.rar");
+    ASSERT_TRUE(rar.open(QIODevice::ReadOnly)) << fixtures.toStdString();
+    base.escribir("zip_games/MONKEY.zip", zip_de({{"MONKEY.000", "datos"}, {"SUB/X.DAT", "x"}}));
+    base.escribir("zip_games/games/abc.rar", rar.readAll());
+    // The RAR reader loads its library from the program folder.
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARNYX_BIN_DIR") + "/libunrar.so",
+                            base.host + "libunrar.so"));
     struct {
         QString dir;
         uint8_t zip;
-        QString archivo, carpeta_host, carpeta_windows;
+        QString carpeta_host, carpeta_windows, extraido;
     } const casos[] = {
-        {"MONKEY", 1, "MONKEY.zip", "TEMP/MONKEY", "TEMP\\MONKEY"},
-        {"games/abc", 2, "games/abc.rar", "TEMP/games/abc", "TEMP\\games\\abc"},
+        {"MONKEY", 1, "TEMP/MONKEY", "TEMP\\MONKEY", "SUB/X.DAT"},
+        {"games/abc", 2, "TEMP/games/abc", "TEMP\\games\\abc", "testdir/test.txt"},
     };
     emulador("extras/scummvm/scummvm.exe");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.dir.toStdString());
         dobles.limpiar();
+        guion.limpiar();
         QFile::remove(g.fichero);
         tipo_final& j = juego(motor_scummvm, c.dir);
         j.zip = c.zip;
-        j.crc32 = 0; // the archive is not even there: no checksum test
+        j.crc32 = 0; // no checksum test
         base.escribir(c.carpeta_host + "/de_antes", "x");
 
         form_principal_execute();
 
         EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('|').toStdString();
-        const QString extension = c.zip == 1 ? "zip " : "rar ";
-        EXPECT_EQ(dobles.llamadas, (QStringList{extension + main_config.dir_zip + c.archivo +
-                                                    " -> " + b + c.carpeta_windows,
-                                                "comprobar_emu 1"}));
-        EXPECT_TRUE(base.existe(c.carpeta_host));
+        EXPECT_EQ(dobles.llamadas, QStringList{"comprobar_emu 1"});
+        EXPECT_TRUE(base.existe(c.carpeta_host + "/" + c.extraido));
         EXPECT_FALSE(base.existe(c.carpeta_host + "/de_antes"));
+        EXPECT_EQ(guion.ocupado.value(0), "mostrar 1");
         const tipo_grabacion r = g.esperar();
         ASSERT_TRUE(r.llego);
-        EXPECT_TRUE(r.argumentos.contains("--path=" + b + c.carpeta_windows));
+        EXPECT_TRUE(r.argumentos.contains("--path=" + b + c.carpeta_windows))
+            << c.dir.toStdString();
     }
 }
 
 TEST_F(Pipeline, SumaDeControlDelArchivo) {
-    const QByteArray datos = "PK contenido del archivo";
+    const QByteArray datos = zip_de({{"MONKEY.000", "datos"}});
     const uint32_t buena =
         uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
     base.escribir("zip_games/MONKEY.zip", datos);
     emulador("extras/scummvm/scummvm.exe");
-    const QString zip = "zip " + b + "zip_games\\MONKEY.zip -> " + b + "TEMP\\MONKEY";
     struct {
         uint32_t crc;
         QStringList llamadas;
     } const casos[] = {
-        {buena, {zip, "comprobar_emu 1"}},
+        {buena, {"comprobar_emu 1"}},
         // A declined new download still launches the game.
-        {buena ^ 1, {"descargar_juego 0 3", zip, "comprobar_emu 1"}},
+        {buena ^ 1, {"descargar_juego 0 3", "comprobar_emu 1"}},
     };
     for (const auto& c : casos) {
         dobles.limpiar();
@@ -118,6 +150,7 @@ TEST_F(Pipeline, SumaDeControlDelArchivo) {
         j.crc32 = c.crc;
         form_principal_execute();
         EXPECT_EQ(dobles.llamadas, c.llamadas);
+        EXPECT_TRUE(base.existe("TEMP/MONKEY/MONKEY.000"));
     }
     EXPECT_EQ(guion.mensajes(), 0);
 }
@@ -326,6 +359,27 @@ TEST_F(Pipeline, MsDosEscribeStartBatYArrancaDosboxX) {
                                          "disney=true",
                                          "-set",
                                          "mouse_emulation=always"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pipeline, Windows98ArrancaDeUnaImagenLimpia) {
+    base.escribir("extras/win98/win98.zip", zip_de({{"win98.img", "limpia"}}));
+    base.escribir("extras/win98/win98.img", "escrita por el juego anterior");
+    emulador("extras/dosbox_x/dosbox-x.exe");
+    tipo_final& j = juego(motor_win98, "QUAKE");
+    j.exec = "QUAKE.IMG";
+
+    form_principal_execute();
+
+    EXPECT_EQ(base.leer("extras/win98/win98.img"), "limpia");
+    const tipo_grabacion r = g.esperar();
+    ASSERT_TRUE(r.llego);
+    EXPECT_EQ(r.argumentos.mid(0, 4),
+              (QStringList{"-c", "imgmount c: " + b + "extras\\win98\\win98.img", "-c",
+                           "imgmount d: " + b + "QUAKE\\QUAKE.IMG"}));
 }
 
 } // namespace
