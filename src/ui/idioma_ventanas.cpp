@@ -35,9 +35,20 @@ bool poner_titulo(QWidget* w, const QString& texto) {
     return true;
 }
 
+// A control of this window only: a dialog owned by the window holds controls
+// of the same designer names (both have a RadioButton2 and a GroupBox3).
+QWidget* control_de(QWidget* ventana, const QString& nombre) {
+    for (QWidget* w : ventana->findChildren<QWidget*>(nombre)) {
+        if (w->window() == ventana) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 QLabel* etiqueta_de(QWidget* ventana, QWidget* campo) {
     for (QLabel* l : ventana->findChildren<QLabel*>()) {
-        if (l->buddy() == campo) {
+        if (l->buddy() == campo && l->window() == ventana) {
             return l;
         }
     }
@@ -57,7 +68,7 @@ QStringList aplicar_idioma(QWidget* ventana, tipo_ventana tipo) {
     const QString propio = QString::fromLatin1(nombre_ventana(tipo));
     for (const tipo_rotulo& r : rotulos(tipo)) {
         const QString nombre = QString::fromLatin1(r.control);
-        QWidget* w = nombre == propio ? ventana : ventana->findChild<QWidget*>(nombre);
+        QWidget* w = nombre == propio ? ventana : control_de(ventana, nombre);
         if (w == nullptr) {
             faltan << nombre;
             continue;

@@ -181,9 +181,11 @@ TEST_F(Idiomas, MessageListFollowsTheLanguage) {
 }
 
 // Small stand-ins of the three windows, holding a few controls of each kind.
+// The advanced settings dialog is owned by the main window and both have a
+// RadioButton2 and a GroupBox3, as the real windows do.
 struct ventanas {
     std::unique_ptr<QWidget> form1 = std::make_unique<QWidget>();
-    std::unique_ptr<QDialog> form4 = std::make_unique<QDialog>();
+    std::unique_ptr<QDialog> form4 = std::make_unique<QDialog>(form1.get());
     std::unique_ptr<QDialog> form5 = std::make_unique<QDialog>();
     QGroupBox* generos;
     QCheckBox* aventura;
@@ -192,7 +194,8 @@ struct ventanas {
     QLabel* acerca;
     QLabel* etiqueta_manual;
     QPushButton* abrir;
-    QGroupBox* idioma;
+    QGroupBox *idioma, *carpetas;
+    QRadioButton* espanol;
     QPushButton *aceptar, *cancelar;
 
     template <class T> static T* hijo(QWidget* padre, const char* nombre, const char* texto) {
@@ -201,22 +204,23 @@ struct ventanas {
         return w;
     }
     ventanas() {
-        form1->setObjectName("Form1");
-        generos = hijo<QGroupBox>(form1.get(), "GroupBox3", "Filtros del Juego");
-        aventura = hijo<QCheckBox>(generos, "CheckBox3", "Aventura Gráfica");
-        arcade = hijo<QCheckBox>(generos, "CheckBox16", "Arcade");
-        teclado = hijo<QRadioButton>(form1.get(), "RadioButton2", "Teclado");
-        acerca = hijo<QLabel>(form1.get(), "Image6", "");
-
         form4->setObjectName("Form4");
         auto* manual = new QLineEdit(form4.get());
         manual->setObjectName("LabeledEdit6");
         etiqueta_manual = new QLabel("Manual(es)", form4.get());
         etiqueta_manual->setBuddy(manual);
         abrir = hijo<QPushButton>(form4.get(), "Button8", "Abrir");
+        carpetas = hijo<QGroupBox>(form4.get(), "GroupBox3", "Directorios Principales");
         idioma = hijo<QGroupBox>(form4.get(), "GroupBox5", "Idioma");
-        // The main window's RadioButton2 is another control than this one.
-        hijo<QRadioButton>(idioma, "RadioButton2", "Español");
+        espanol = hijo<QRadioButton>(idioma, "RadioButton2", "Español");
+
+        form1->setObjectName("Form1");
+        generos = hijo<QGroupBox>(form1.get(), "GroupBox3", "Filtros del Juego");
+        aventura = hijo<QCheckBox>(generos, "CheckBox3", "Aventura Gráfica");
+        arcade = hijo<QCheckBox>(generos, "CheckBox16", "Arcade");
+        auto* joystick = hijo<QGroupBox>(form1.get(), "GroupBox2", "Emular Joystick");
+        teclado = hijo<QRadioButton>(joystick, "RadioButton2", "Teclado");
+        acerca = hijo<QLabel>(form1.get(), "Image6", "");
 
         form5->setObjectName("Form5");
         aceptar = hijo<QPushButton>(form5.get(), "Button1", "ACEPTAR");
@@ -237,7 +241,8 @@ TEST_F(Idiomas, LanguageButtonRelabelsAllThreeWindows) {
     EXPECT_EQ(v.etiqueta_manual->text(), "Manuale(i)");
     EXPECT_EQ(v.abrir->text(), "Apri");
     EXPECT_EQ(v.idioma->title(), "Lingua");
-    EXPECT_EQ(v.form4->findChild<QRadioButton*>("RadioButton2")->text(), u"Español"_qs);
+    EXPECT_EQ(v.carpetas->title(), "Directory principali");
+    EXPECT_EQ(v.espanol->text(), u"Español"_qs); // a language name is never translated
     EXPECT_EQ(v.aceptar->text(), "ACCETTA");
     EXPECT_EQ(v.cancelar->text(), "ANNULLA");
 
