@@ -22,10 +22,17 @@ std::wstring ancho(const std::string& s) {
 bool abrir(const std::string& fichero, const std::string& parametros) {
     const std::wstring f = ancho(fichero);
     const std::wstring p = ancho(parametros);
-    // The program inherits the launcher's working folder; nothing waits for it.
-    const HINSTANCE r = ShellExecuteW(nullptr, L"open", f.c_str(), p.empty() ? nullptr : p.c_str(),
-                                      nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<INT_PTR>(r) > 32;
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof info;
+    // The launcher explains a failure itself, once; the shell's own box would
+    // be a second one.
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"open";
+    info.lpFile = f.c_str();
+    info.lpParameters = p.empty() ? nullptr : p.c_str();
+    info.lpDirectory = nullptr; // the launcher's working folder is inherited
+    info.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&info) != FALSE;
 }
 
 } // namespace
