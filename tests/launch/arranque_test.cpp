@@ -118,4 +118,19 @@ TEST_F(Arranque, EjecutableSinPermisoSeExplica) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST_F(Arranque, DocumentoConElProgramaDelEscritorio) {
+    grabacion g;
+    const QString bin = host("bin");
+    grabacion::instalar(bin + "/xdg-open");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8());
+    const QString manual = host("Manual del juego.pdf");
+    const bool ok = abrir_documento(ruta_windows(manual));
+    qputenv("PATH", path);
+    ASSERT_TRUE(ok);
+    const tipo_grabacion r = g.esperar();
+    ASSERT_TRUE(r.llego);
+    EXPECT_EQ(r.argumentos, QStringList{manual});
+}
+
 } // namespace
