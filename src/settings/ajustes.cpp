@@ -93,6 +93,7 @@ void config_por_defecto(const QString& dir_base) {
     correo_soporte = correo_defecto;
     web_soporte = web_defecto;
     nombre_producto = producto_defecto;
+    seccion_altirra = seccion_altirra_defecto;
 }
 
 void leer_ajustes() {
@@ -142,6 +143,8 @@ void leer_ajustes() {
     main_config.dir_zip = texto("dir_zips", d.dir_zip);
     main_config.descargar_extra = booleano("opciones", "descargar_extras", true);
     main_config.escala = ini_leer_entero(ini, "opciones", "escala", 120);
+    // Read only: it follows the Altirra package, not the user.
+    seccion_altirra = texto("altirra_perfil", seccion_altirra_defecto);
 
     url_base = ini_leer_texto(ini, "servidor", "url_base", url_base_defecto);
     usuario = ini_leer_texto(ini, "servidor", "usuario", usuario_defecto);

@@ -59,15 +59,17 @@ TEST_F(Ajustes, KeyDefaultsDifferFromTheAbsentFileState) {
 }
 
 TEST_F(Ajustes, NamesMatchWithoutCaseAndBadIntegersTakeTheDefault) {
-    base.escribir("tarnyx.ini", "[OPCIONES]\r\nMotor = 9\r\nescala=abc\r\nmostrar_todos=1\r\n"
-                                "motor_msdos=3\r\nidioma=$2\r\n[Servidor]\r\nurl_base="
-                                "https://127.0.0.1:8443\r\nusuario=DEMO01\r\n");
+    base.escribir("tarnyx.ini",
+                  "[OPCIONES]\r\nMotor = 9\r\nescala=abc\r\nmostrar_todos=1\r\n"
+                  "motor_msdos=3\r\nidioma=$2\r\naltirra_perfil=User\\X\r\n[Servidor]\r\nurl_base="
+                  "https://127.0.0.1:8443\r\nusuario=DEMO01\r\n");
     form_principal_create();
     EXPECT_EQ(main_config.motor, 9);
     EXPECT_EQ(main_config.escala, 120);
     EXPECT_TRUE(main_config.mostrar_funcionan);
     EXPECT_EQ(main_config.motor_msdos, 1);
     EXPECT_EQ(idioma_sel, 2);
+    EXPECT_EQ(seccion_altirra, "User\\X");
     EXPECT_EQ(url_base, "https://127.0.0.1:8443");
     EXPECT_EQ(usuario, "DEMO01");
 }
