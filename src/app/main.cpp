@@ -1,0 +1,81 @@
+// Program entry: the toolkit, the visual style, the five windows in their
+// order, and the message loop until the main window closes.
+#include "platform/senales.h"
+#include "settings/tform4.h"
+#include "ui/imagenes.h"
+#include "ui/tform1.h"
+#include "ui/tform2.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// The closest native look: Windows 11 (or Vista) style on Windows, Fusion
+// elsewhere.
+void poner_estilo(QApplication& app) {
+    const QStringList preferidos = QGuiApplication::platformName() == QLatin1String("windows")
+                                       ? QStringList{QStringLiteral("windows11"),
+                                                     QStringLiteral("windowsvista")}
+                                       : QStringList{QStringLiteral("Fusion")};
+    for (const QString& nombre : preferidos) {
+        if (QStyle* estilo = QStyleFactory::create(nombre)) {
+            app.setStyle(estilo);
+            return;
+        }
+    }
+    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                          QStringLiteral("The visual style \"%1\" cannot be applied.")
+                              .arg(preferidos.join(QStringLiteral("\" / \""))));
+}
+
+// The end of the desktop session: close any modal dialog first (its caller
+// then goes on as after a cancel), then the main window, which runs the same
+// close sequence as its close button.
+void cerrar_por_fin_de_sesion() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* d = qobject_cast<QDialog*>(modal))
+            d->reject();
+        else
+            modal->close();
+        QTimer::singleShot(50, cerrar_por_fin_de_sesion);
+        return;
+    }
+    if (Form1)
+        Form1->close();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The windows scale themselves to the user's chosen scale; the toolkit's
+    // own high-DPI scaling on top of it would scale twice.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
+        qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnyx"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnyx"));
+    QApplication::setWindowIcon(icono_programa());
+    poner_estilo(app);
+    vigilar_fin_de_sesion(cerrar_por_fin_de_sesion);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [] { cerrar_por_fin_de_sesion(); });
+
+    auto form1 = std::make_unique<TForm1>();
+    // TODO(download): the download dialog TForm5 is created here, second.
+    auto form2 = std::make_unique<TForm2>();
+    auto form4 = std::make_unique<TForm4>();
+    // TODO(i18n): the about box TForm3 is created here, last.
+
+    form1->show();
+    // A close requested while the first show was still loading the list has
+    // already run the close sequence.
+    if (form1->cerrado())
+        return 0;
+    return app.exec();
+}

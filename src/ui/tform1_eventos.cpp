@@ -1,0 +1,222 @@
+// The main window's click handlers: system switch, advanced groups, option
+// check boxes and the action pictures.
+#include "ui/tform1.h"
+
+#include "catalogue/juegos.h"
+#include "settings/config.h"
+#include "settings/opciones.h"
+#include "settings/tform4.h"
+#include "ui/imagenes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTimer>
+
+// Choosing a system: which controls it enables, hides or shows.
+//                      button           motor  genres info   adv.   extras combo  group        help   emu check
+const std::array<tipo_sistema_ui, 12> tabla_sistemas = {{
+    {"RadioButton1", 0, true, true, true, true, false, "GroupBox9", false, true},
+    {"RadioButton13", 7, true, true, false, true, true, nullptr, false, true},
+    {"RadioButton12", 6, true, true, false, true, true, nullptr, false, true},
+    {"RadioButton3", 1, false, false, true, true, true, nullptr, false, true},
+    {"RadioButton4", 255, false, false, false, false, true, nullptr, true, false},
+    {"RadioButton5", 2, true, true, true, true, true, "GroupBox2", true, true},
+    {"RadioButton6", 3, true, true, false, true, true, nullptr, true, true},
+    {"RadioButton11", 5, true, true, false, true, true, nullptr, true, true},
+    {"RadioButton10", 4, true, true, true, true, true, "GroupBox10", true, true},
+    {"RadioButton14", 8, true, false, false, true, true, nullptr, true, true},
+    {"RadioButton15", 9, true, false, false, true, true, nullptr, true, true},
+    {"RadioButton16", 10, true, false, false, true, true, nullptr, true, true},
+}};
+
+const tipo_sistema_ui* sistema_de_motor(int motor) {
+    for (const auto& s : tabla_sistemas)
+        if (s.motor == motor)
+            return &s;
+    return nullptr;
+}
+
+void TForm1::conectar_eventos() {
+    const auto botones = sistemas();
+    for (size_t i = 0; i < botones.size(); ++i) {
+        const tipo_sistema_ui* s = &tabla_sistemas[i];
+        connect(botones[i], &QRadioButton::toggled, this, [this, s](bool marcado) {
+            if (marcado)
+                cambiar_sistema(*s);
+        });
+    }
+    for (QCheckBox* c : generos())
+        connect(c, &QCheckBox::toggled, this, &TForm1::genero_click);
+    for (QCheckBox* c : {CheckBox1, CheckBox14, CheckBox2, CheckBox11, CheckBox19, CheckBox20})
+        connect(c, &QCheckBox::toggled, this, &TForm1::opcion_click);
+    connect(CheckBox9, &QCheckBox::toggled, this, &TForm1::CheckBox9Click);
+    connect(CheckBox10, &QCheckBox::toggled, this, &TForm1::CheckBox10Click);
+    connect(CheckBox15, &QCheckBox::toggled, this, &TForm1::CheckBox15Click);
+    connect(RadioButton7, &QRadioButton::toggled, this, [this](bool m) {
+        if (m) {
+            main_config.motor_msdos = 0;
+            enfocar_rejilla();
+        }
+    });
+    connect(RadioButton8, &QRadioButton::toggled, this, [this](bool m) {
+        if (m) {
+            main_config.motor_msdos = 1;
+            enfocar_rejilla();
+        }
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [](bool m) {
+        if (m)
+            main_config.apple2_joy = false;
+    });
+    connect(RadioButton9, &QRadioButton::toggled, this, [](bool m) {
+        if (m)
+            main_config.apple2_joy = true;
+    });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int fila, int, int fila_antes, int) {
+                if (fila != fila_antes)
+                    StringGrid1Click();
+            });
+    connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { ejecutar_juego(); });
+    StringGrid1->installEventFilter(this);
+    connect(Image2, &TImagen::clicked, this, &TForm1::Image2Click);
+    connect(Image6, &TImagen::clicked, this, &TForm1::Image6Click);
+    connect(Image7, &TImagen::clicked, this, &TForm1::Image7Click);
+    connect(Image8, &TImagen::clicked, this, &TForm1::Image8Click);
+    connect(Image9, &TImagen::clicked, this, &TForm1::Image9Click);
+    // TODO(details panel): Image3, Image4, Image5 open the guides, manuals and
+    // maps of the selected game; Timer1 turns the preview pictures.
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+}
+
+void TForm1::enfocar_rejilla() {
+    if (isVisible())
+        StringGrid1->setFocus();
+}
+
+void TForm1::cambiar_sistema(const tipo_sistema_ui& s) {
+    main_config.motor = s.motor;
+    for (QCheckBox* c : generos())
+        c->setEnabled(s.generos);
+    CheckBox2->setEnabled(s.info);
+    CheckBox15->setEnabled(s.avanzado);
+    CheckBox10->setEnabled(s.extras);
+    if (s.oculta_combo)
+        ComboBox1->hide();
+    mostrar_grupo_avanzado();
+    Image9->setVisible(s.ayuda);
+    if (total_juegos == 0)
+        return;
+    StringGrid1->setCurrentCell(0, 0);
+    mostrar_juegos();
+    if (s.comprobar_emulador) {
+        // TODO(download): comprobar_emu(s.motor) once the emulator package
+        // check is on main.
+    }
+}
+
+// At most one advanced group is visible: the current system's own, while
+// CheckBox15 is checked.
+void TForm1::mostrar_grupo_avanzado() {
+    const tipo_sistema_ui* s = sistema_de_motor(main_config.motor);
+    const QString propio = s && s->grupo ? QString::fromLatin1(s->grupo) : QString();
+    for (QGroupBox* g : {GroupBox9, GroupBox2, GroupBox10})
+        g->setVisible(g->objectName() == propio && CheckBox15->isChecked());
+}
+
+void TForm1::CheckBox15Click() {
+    opciones.avanzado = CheckBox15->isChecked();
+    const tipo_sistema_ui* s = sistema_de_motor(main_config.motor);
+    if (s && s->grupo)
+        mostrar_grupo_avanzado();
+    enfocar_rejilla();
+}
+
+void TForm1::genero_click() {
+    const auto cajas = generos();
+    for (size_t i = 0; i < cajas.size(); ++i)
+        opciones.generos[i] = cajas[i]->isChecked();
+    mostrar_juegos();
+}
+
+void TForm1::opcion_click() {
+    opciones.pantalla_completa = CheckBox1->isChecked();
+    opciones.sonido = CheckBox14->isChecked();
+    opciones.mensaje_info = CheckBox2->isChecked();
+    opciones.comprobar_actualizaciones = CheckBox11->isChecked();
+    opciones.centrar_vertical = CheckBox19->isChecked();
+    opciones.centrar_horizontal = CheckBox20->isChecked();
+    if (sender() == CheckBox1 || sender() == CheckBox14 || sender() == CheckBox2)
+        enfocar_rejilla();
+}
+
+void TForm1::CheckBox9Click() {
+    main_config.mostrar_funcionan = CheckBox9->isChecked();
+    mostrar_juegos();
+}
+
+void TForm1::CheckBox10Click() {
+    main_config.descargar_extra = CheckBox10->isChecked();
+}
+
+void TForm1::ComboBox1Change() {
+    // Each item carries the version slot it stands for, so an item list that
+    // skips a slot still selects the version shown.
+    const QVariant slot = ComboBox1->currentData();
+    opciones.version = slot.isValid() ? slot.toInt() : -1;
+    // TODO(details panel): the version change refills the details.
+    actualizar_descarga();
+    StringGrid1->viewport()->update();
+}
+
+void TForm1::Image2Click() {
+    if (Form4)
+        Form4->exec();
+    mostrar_juegos();
+}
+
+void TForm1::Image6Click() {
+    // TODO(i18n): show the about box TForm3 modally once it is on main.
+    enfocar_rejilla();
+}
+
+void TForm1::Image7Click() {
+    ejecutar_setup = true;
+    // TODO(launch): form_principal_execute() once the launch pipeline is on main.
+    ejecutar_setup = false;
+    if (isVisible())
+        GroupBox7->setFocus();
+}
+
+void TForm1::Image8Click() {
+    const int n = numero_juego();
+    if (n != -1) {
+        // TODO(download): descargar_juego(n, 0) once the download workflow is on main.
+    }
+}
+
+void TForm1::Image9Click() {
+    // TODO(i18n): the controls help of main_config.motor once it is on main.
+}
+
+void TForm1::Timer2Timer() {
+    Timer2->stop();
+    search_text.clear();
+}
+
+void TForm1::Timer3Timer() {
+    // TODO(i18n): the marquee frame at contact_pos once it is on main.
+    ++contact_pos;
+    if (contact_pos >= 180)
+        Timer3->stop();
+}
+
+void TForm1::ejecutar_juego() {
+    // TODO(launch): form_principal_execute() once the launch pipeline is on main.
+    enfocar_rejilla();
+}
