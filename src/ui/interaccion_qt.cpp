@@ -89,7 +89,7 @@ std::optional<QString> pedir_password(const QString& usuario) {
     static const char16_t* const textos[num_idiomas] = {
         u"Contraseña de %1:", u"Password for %1:", u"Passwort für %1:", u"Mot de passe de %1 :",
         u"Password di %1:"};
-    const int l = idioma_ind < num_idiomas ? idioma_ind : idioma_ingles;
+    const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
     QInputDialog d(padre());
     d.setWindowTitle(titulo());
     d.setLabelText(QString::fromUtf16(textos[l]).arg(usuario));

@@ -1,0 +1,171 @@
+// The advanced settings dialog: scale, defaults, pickers, languages.
+#include "ventanas.h"
+
+#include "i18n/idiomas.h"
+#include "platform/rutas.h"
+#include "settings/config.h"
+#include "ui/idioma_ventanas.h"
+#include "ui/imagenes.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+// Opens the dialog modally, lets the test act on it, then presses a button.
+void con_dialogo(TForm4& d, const std::function<void()>& accion, QPushButton* boton) {
+    QTimer::singleShot(0, &d, [&] {
+        accion();
+        boton->click();
+    });
+    d.exec();
+}
+
+} // namespace
+
+TEST_F(Ventanas, ScaleTrackBarShowsTheStoredScaleAndConfirmScalesTheMainWindow) {
+    crear();
+    main_config.escala = 144;
+    f1->escalar();
+    EXPECT_EQ(f1->width(), 1572);
+    con_dialogo(
+        *f4,
+        [&] {
+            EXPECT_EQ(f4->TrackBar1->value(), 2);
+            f4->TrackBar1->setValue(4);
+        },
+        f4->Button1);
+    EXPECT_EQ(main_config.escala, 288);
+    EXPECT_EQ(f1->width(), 3 * form1_ancho);
+    EXPECT_EQ(f1->height(), 3 * form1_alto);
+    EXPECT_EQ(f1->StringGrid1->geometry(), QRect(3 * 225, 3 * 10, 3 * 434, 3 * 622));
+    EXPECT_EQ(f1->StringGrid1->font().pixelSize(), 45);
+    EXPECT_EQ(f4->width(), 3 * 834);
+    // A scale that is none of the five leaves the bar where it was.
+    main_config.escala = 100;
+    con_dialogo(*f4, [&] { EXPECT_EQ(f4->TrackBar1->value(), 4); }, f4->Button7);
+    EXPECT_EQ(main_config.escala, 100);
+}
+
+TEST_F(Ventanas, DefaultsThenCancelKeepsSettingsAndDefaultsThenAcceptStoresThem) {
+    crear();
+    main_config.dir_manual = QStringLiteral("C:\\manuales\\");
+    main_config.config_dosbox = QStringLiteral("C:\\dos\\dosbox.conf");
+    main_config.dir_mt32 = QStringLiteral("C:\\roms");
+    con_dialogo(*f4, [&] { f4->Button14->click(); }, f4->Button7);
+    EXPECT_EQ(main_config.dir_manual, QStringLiteral("C:\\manuales\\"));
+    EXPECT_EQ(main_config.config_dosbox, QStringLiteral("C:\\dos\\dosbox.conf"));
+    con_dialogo(*f4, [&] { f4->Button14->click(); }, f4->Button1);
+    const QString b = main_config.dir_base;
+    EXPECT_EQ(main_config.dir_manual, b + "extras\\manual\\");
+    EXPECT_EQ(main_config.dir_mt32, b + "extras\\mt32");
+    EXPECT_EQ(main_config.dir_zip, b + "zip_games\\");
+    EXPECT_EQ(main_config.config_dosbox, b + "extras\\config\\dosbox.conf");
+    EXPECT_EQ(main_config.config_atarise, b + "extras\\config\\hatari.cfg");
+    EXPECT_EQ(main_config.config_qmx, b + "qmx\\qmx.ini");
+}
+
+TEST_F(Ventanas, FolderPickersAppendTheSeparatorExceptForMt32) {
+    crear();
+    QStringList inicios;
+    QString respuesta = base->host + "carpeta";
+    f4->elegir_carpeta = [&](const QString& inicio) {
+        inicios << inicio;
+        return respuesta;
+    };
+    const QString elegida = ruta_windows(base->host + "carpeta");
+    ASSERT_FALSE(elegida.endsWith('\\'));
+    con_dialogo(
+        *f4,
+        [&] {
+            for (QPushButton* b : {f4->Button8, f4->Button9, f4->Button10, f4->Button11,
+                                   f4->Button12, f4->Button13})
+                b->click();
+            respuesta.clear(); // a cancelled picker changes nothing
+            f4->Button8->click();
+        },
+        f4->Button1);
+    EXPECT_EQ(main_config.dir_manual, elegida + "\\");
+    EXPECT_EQ(main_config.dir_mapas, elegida + "\\");
+    EXPECT_EQ(main_config.dir_guias, elegida + "\\");
+    EXPECT_EQ(main_config.dir_zip, elegida + "\\");
+    EXPECT_EQ(main_config.dir_imgs, elegida + "\\");
+    EXPECT_EQ(main_config.dir_mt32, elegida);
+    ASSERT_EQ(inicios.size(), 7);
+    // Each picker starts at the field's stored folder.
+    EXPECT_EQ(inicios[0], base->host + "extras/manual/");
+}
+
+TEST_F(Ventanas, FilePickerStartsInTheStoredFileFolderWithItsFilter) {
+    crear();
+    base->escribir(QStringLiteral("dos/dosbox.conf"), "x");
+    base->escribir(QStringLiteral("otro/elegido.conf"), "x");
+    main_config.config_dosbox = base->windows + "dos\\dosbox.conf";
+    QStringList vistos;
+    QString respuesta;
+    f4->elegir_fichero = [&](const QString& carpeta, const QString& filtro) {
+        vistos << carpeta << filtro;
+        return respuesta;
+    };
+    con_dialogo(
+        *f4,
+        [&] {
+            f4->LabeledEdit4->setText(QStringLiteral("C:\\escrito\\a mano.conf"));
+            f4->Button2->click(); // cancelled: the typed text stays
+            EXPECT_EQ(f4->LabeledEdit4->text(), QStringLiteral("C:\\escrito\\a mano.conf"));
+            respuesta = base->host + "otro/elegido.conf";
+            f4->Button2->click();
+            f4->Button15->click();
+            f4->Button25->click();
+            respuesta.clear();
+            f4->LabeledEdit12->setText(QStringLiteral("D:\\typed.ini"));
+        },
+        f4->Button1);
+    ASSERT_EQ(vistos.size(), 8);
+    EXPECT_EQ(vistos[0], base->host + "dos/");
+    EXPECT_EQ(vistos[1], QStringLiteral("Config file (*.conf)"));
+    EXPECT_EQ(vistos[2], base->host + "dos/");
+    EXPECT_EQ(vistos[5], QStringLiteral("Config file (*.ini)"));
+    EXPECT_EQ(vistos[7], QStringLiteral("Config file (*.cfg)"));
+    EXPECT_EQ(main_config.config_dosbox, base->windows + "otro\\elegido.conf");
+    // A path typed into a field is stored as typed.
+    EXPECT_EQ(main_config.config_scummvm, QStringLiteral("D:\\typed.ini"));
+}
+
+TEST_F(Ventanas, ALanguageButtonRelabelsTheWindowsAtOnceAndSurvivesCancel) {
+    ajustes("[opciones]\nidioma=0\n");
+    crear();
+    EXPECT_EQ(f1->CheckBox3->text(), QString::fromUtf16(u"Aventura Gráfica"));
+    EXPECT_EQ(f4->windowTitle(), QString::fromUtf16(u"Configuración Avanzada"));
+    con_dialogo(
+        *f4,
+        [&] {
+            EXPECT_TRUE(f4->idiomas[1]->isChecked());
+            f4->idiomas[3]->click(); // Deutsch
+            EXPECT_EQ(f1->CheckBox3->text(), QStringLiteral("Grafik-Adventure"));
+            EXPECT_EQ(f4->Button1->text(), QStringLiteral("AKZEPTIEREN"));
+        },
+        f4->Button7);
+    EXPECT_EQ(idioma_sel, 2);
+    EXPECT_EQ(idioma_ind, 2);
+    EXPECT_EQ(f4->windowTitle(), QStringLiteral("Erweiterte Konfiguration"));
+    EXPECT_EQ(f1->GroupBox3->title(), QStringLiteral("Spielfilter"));
+    EXPECT_EQ(f1->Image2->toolTip(), QStringLiteral("Erweiterte Konfiguration"));
+    EXPECT_EQ(f4->findChild<QLabel*>("LabeledEdit6_EditLabel")->text(), QStringLiteral("Handbuch(e)"));
+    EXPECT_EQ(list_descarga[mensaje_descargando], QStringLiteral("HERUNTERLADEN"));
+    EXPECT_EQ(f1->CheckBox16->text(), QStringLiteral("Arcade"));
+    // The next show checks the stored language's button.
+    con_dialogo(*f4, [&] { EXPECT_TRUE(f4->idiomas[3]->isChecked()); }, f4->Button7);
+}
+
+TEST_F(Ventanas, EveryTranslatedControlExistsUnderItsDesignerName) {
+    crear();
+    EXPECT_EQ(aplicar_idioma(f1.get(), tipo_ventana::principal), QStringList());
+    EXPECT_EQ(aplicar_idioma(f4.get(), tipo_ventana::avanzado), QStringList());
+}

@@ -1,0 +1,73 @@
+#include "ventanas.h"
+
+#include "catalogue/juegos.h"
+#include "guion.h"
+#include "i18n/idiomas.h"
+#include "settings/config.h"
+#include "settings/opciones.h"
+
+#include <QApplication>
+
+QApplication& aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "test_ui";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void Ventanas::SetUp() {
+    aplicacion();
+    guion.limpiar();
+    vaciar_catalogo();
+    base = std::make_unique<base_temporal>();
+}
+
+void Ventanas::TearDown() {
+    f4.reset();
+    f2.reset();
+    f1.reset();
+    vaciar_catalogo();
+    base.reset();
+}
+
+void Ventanas::ajustes(const QByteArray& ini) {
+    base->escribir(QStringLiteral("tarnyx.ini"), ini);
+}
+
+void Ventanas::crear() {
+    f1 = std::make_unique<TForm1>();
+    f2 = std::make_unique<TForm2>();
+    f4 = std::make_unique<TForm4>();
+}
+
+int Ventanas::juego(const QString& nombre, int motor, int tipo, bool mal, const QString& cdrom) {
+    const int i = total_juegos++;
+    tipo_final& g = games_final[static_cast<size_t>(i)];
+    g = tipo_final{};
+    g.nombre = nombre;
+    g.dir = nombre.left(8).toUpper();
+    g.motor = static_cast<uint8_t>(motor);
+    g.tipo = tipo;
+    g.mal = mal;
+    g.cdrom = cdrom;
+    return i;
+}
+
+void Ventanas::listar() {
+    ordenar_juegos();
+    f1->mostrar_juegos();
+}
+
+void Ventanas::elegir_fila(int fila) {
+    f1->StringGrid1->setCurrentCell(fila, 0);
+}
+
+int Ventanas::fila_de(int n) const {
+    for (int r = 0; r < f1->StringGrid1->rowCount(); ++r) {
+        const auto* it = f1->StringGrid1->item(r, 1);
+        if (it && it->text() == QString::number(n))
+            return r;
+    }
+    return -1;
+}
