@@ -1,6 +1,7 @@
 // The main window's controls and their places at 96 pixels per inch.
 #include "ui/tform1.h"
 
+#include "catalogue/vista.h"
 #include "ui/escala.h"
 #include "ui/imagenes.h"
 
@@ -71,6 +72,7 @@ TForm1::TForm1(QWidget* padre) : QWidget(padre) {
 }
 
 TForm1::~TForm1() {
+    registrar_mostrar_lista({});
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -193,13 +195,13 @@ void TForm1::crear_controles() {
     CheckBox9 = crear<QCheckBox>("CheckBox9", QString::fromUtf16(u"Mostrar sólo los juegos disponibles"),
                                  this);
     colocar(CheckBox9, 690, 480, 350, alto_casilla);
-    // These three end where the settings picture begins.
     CheckBox10 = crear<QCheckBox>("CheckBox10", QStringLiteral("Descargar contenido extra con el juego"),
                                   this);
-    colocar(CheckBox10, 690, 501, 302, alto_casilla);
+    colocar(CheckBox10, 690, 501, 350, alto_casilla);
     CheckBox10->setChecked(true);
     CheckBox11 = crear<QCheckBox>("CheckBox11", QStringLiteral("Comprobar lista de juegos al iniciar"),
                                   this);
+    // These two end where the settings picture begins.
     colocar(CheckBox11, 690, 522, 302, alto_casilla);
     CheckBox11->setChecked(true);
     CheckBox15 = crear<QCheckBox>("CheckBox15", QStringLiteral("Opciones Avanzadas"), this);
@@ -228,7 +230,8 @@ void TForm1::crear_controles() {
     GroupBox10->hide();
 
     Image2 = crear<TImagen>("Image2", dibujo::ajustes, this);
-    colocar(Image2, 996, 517, 38, 40);
+    // Just below CheckBox10, whose longer translations need the whole width.
+    colocar(Image2, 996, 523, 38, 40);
     Image6 = crear<TImagen>("Image6", dibujo::acerca_de, this);
     colocar(Image6, 964, 579, 78, 78);
     Label6 = crear<QLabel>("Label6", QString(), this);

@@ -90,7 +90,6 @@ public:
     int old_game = -1;
     QString search_text;
     int image_num = 0;
-    int contact_pos = 1;
 
     // Controls, by designer name.
     QGroupBox* GroupBox3;

@@ -2,12 +2,15 @@
 // the close handler.
 #include "ui/tform1.h"
 
+#include "catalogue/carga.h"
 #include "catalogue/juegos.h"
+#include "catalogue/vista.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "ui/escala.h"
 #include "ui/idioma_ventanas.h"
+#include "ui/lista_juegos.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,7 +26,13 @@ constexpr int ancho_rejilla = 434;
 
 void TForm1::form_create() {
     old_game = -1;
-    setWindowTitle(QString::fromUtf16(u"Tarnyx v0.98β"));
+    setWindowTitle(QStringLiteral("Tarnyx ") + QString::fromUtf16(version_programa));
+    registrar_mostrar_lista([this](const std::optional<tipo_lista_juegos>& lista) {
+        Timer1->stop();
+        poner_lista_en_rejilla(*StringGrid1, *Label5, lista);
+        StringGrid1Click();
+        enfocar_rejilla();
+    });
     form_principal_create();
     cambiar_idioma_principal();
     poner_ajustes_en_controles();
@@ -110,7 +119,18 @@ void TForm1::showEvent(QShowEvent* e) {
 
 void TForm1::arrancar() {
     escalar();
-    // TODO(catalogue): pillar_juegos() and ordenar_juegos() once on main.
+    const tipo_resultado_carga carga = pillar_juegos();
+    if (!carga.texto_label7.isEmpty())
+        Label7->setText(carga.texto_label7);
+    if (carga.ocultar_controles) {
+        // Without a game list only the settings and the about box make sense.
+        for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Image5, Image7, Image8,
+                                                          CheckBox9, CheckBox10, CheckBox11,
+                                                          CheckBox15})
+            w->hide();
+        GroupBox1->setEnabled(false);
+        GroupBox3->setEnabled(false);
+    }
     ordenar_juegos();
     mostrar_juegos();
     Timer3->start();
@@ -125,10 +145,9 @@ void TForm1::escalar() {
 }
 
 void TForm1::mostrar_juegos() {
-    Timer1->stop();
-    // TODO(catalogue): the list view fills the grid and Label5.
-    StringGrid1Click();
-    enfocar_rejilla();
+    // The catalogue computes the list and hands it to the function registered
+    // at creation, which puts it on screen.
+    ::mostrar_juegos();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -6,6 +6,7 @@
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "settings/tform4.h"
+#include "ui/ayuda.h"
 #include "ui/imagenes.h"
 
 #include <QCheckBox>
@@ -201,7 +202,7 @@ void TForm1::Image8Click() {
 }
 
 void TForm1::Image9Click() {
-    // TODO(i18n): the controls help of main_config.motor once it is on main.
+    mostrar_ayuda_controles();
 }
 
 void TForm1::Timer2Timer() {
@@ -210,10 +211,7 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Timer3Timer() {
-    // TODO(i18n): the marquee frame at contact_pos once it is on main.
-    ++contact_pos;
-    if (contact_pos >= 180)
-        Timer3->stop();
+    paso_marquesina(Label6, Timer3);
 }
 
 void TForm1::ejecutar_juego() {

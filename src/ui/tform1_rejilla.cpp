@@ -7,6 +7,7 @@
 #include "settings/opciones.h"
 #include "ui/escala.h"
 #include "ui/imagenes.h"
+#include "ui/lista_juegos.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -17,17 +18,11 @@
 namespace {
 
 // Catalogue index held in the hidden column of a row; -1 when the row holds
-// no game (empty text, the "-1" of an empty list, or text that is no index of
-// the catalogue).
-int indice_de_fila(const QTableWidget* grid, int fila) {
-    const QTableWidgetItem* it = grid->item(fila, 1);
-    if (!it || it->text().isEmpty())
-        return -1;
-    bool ok = false;
-    const int n = it->text().toInt(&ok);
-    if (!ok || n < 0 || n >= total_juegos)
-        return -1;
-    return n;
+// no game, also for text that is no index of the catalogue (painting must
+// never read outside the store).
+int juego_de_fila(const QTableWidget* grid, int fila) {
+    const int n = indice_de_fila(*grid, fila);
+    return n >= 0 && n < total_juegos ? n : -1;
 }
 
 // Paints the current row in the colour of the game's state (missing, a
@@ -38,7 +33,7 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcion,
                const QModelIndex& indice) const override {
-        const int n = indice_de_fila(ventana_->StringGrid1, indice.row());
+        const int n = juego_de_fila(ventana_->StringGrid1, indice.row());
         if (n < 0) {
             QStyledItemDelegate::paint(p, opcion, indice);
             return;
@@ -81,7 +76,7 @@ private:
 } // namespace
 
 void TForm1::StringGrid1Click() {
-    opciones.juego_actual = indice_de_fila(StringGrid1, StringGrid1->currentRow());
+    opciones.juego_actual = juego_de_fila(StringGrid1, StringGrid1->currentRow());
     // TODO(details panel): company, year, preview, versions and extras of the
     // selected game, with old_game.
     actualizar_descarga();

@@ -166,6 +166,6 @@ TEST_F(Ventanas, ALanguageButtonRelabelsTheWindowsAtOnceAndSurvivesCancel) {
 
 TEST_F(Ventanas, EveryTranslatedControlExistsUnderItsDesignerName) {
     crear();
-    EXPECT_EQ(aplicar_idioma(f1.get(), tipo_ventana::principal), QStringList());
-    EXPECT_EQ(aplicar_idioma(f4.get(), tipo_ventana::avanzado), QStringList());
+    EXPECT_EQ(aplicar_idioma(f1.get(), tipo_ventana::principal).join(' '), QString());
+    EXPECT_EQ(aplicar_idioma(f4.get(), tipo_ventana::avanzado).join(' '), QString());
 }

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -39,7 +40,7 @@ int ancho_necesario(QWidget* w) {
     return 0;
 }
 
-void revisar(QWidget* padre, QStringList& faltas) {
+void revisar(QWidget* padre, QRect area, QStringList& faltas) {
     const auto hijos = colocados(padre);
     for (QWidget* w : hijos) {
         const QString n = w->objectName();
@@ -48,16 +49,20 @@ void revisar(QWidget* padre, QStringList& faltas) {
                           .arg(n)
                           .arg(ancho_necesario(w))
                           .arg(w->width());
-        if (!padre->rect().contains(w->geometry()))
+        if (!area.contains(w->geometry()))
             faltas << n + " leaves " + padre->objectName();
         for (QWidget* o : hijos)
             if (o != w && n < o->objectName() && w->geometry().intersects(o->geometry()))
                 faltas << n + " overlaps " + o->objectName();
-        revisar(w, faltas);
+        revisar(w, w->rect(), faltas);
     }
+    // A hidden tab widget has not laid out its pages: their room is its own
+    // less the tab bar and the frame.
     if (auto* t = qobject_cast<QTabWidget*>(padre))
         for (int i = 0; i < t->count(); ++i)
-            revisar(t->widget(i), faltas);
+            revisar(t->widget(i),
+                    QRect(0, 0, t->width() - 4, t->height() - t->tabBar()->sizeHint().height() - 4),
+                    faltas);
 }
 
 struct Disposicion : Ventanas {
@@ -94,12 +99,12 @@ TEST_F(Disposicion, TextsFitAndControlsDoNotOverlapInEveryLanguage) {
             for (QWidget* w : {static_cast<QWidget*>(f1.get()), static_cast<QWidget*>(f4.get())}) {
                 if (w == f4.get())
                     f4->config_show();
-                revisar(w, faltas);
+                revisar(w, w->rect(), faltas);
             }
             // The three advanced groups share one place by design.
             faltas = faltas.filter(QRegularExpression(
                 QStringLiteral("^(?!GroupBox(10|2|9) overlaps GroupBox(10|2|9)$)")));
-            EXPECT_EQ(faltas, QStringList()) << "scale " << e;
+            EXPECT_TRUE(faltas.isEmpty()) << "scale " << e << ":\n" << faltas.join(QLatin1Char('\n')).toStdString();
         }
     }
 }

@@ -42,12 +42,16 @@ QRadioButton* boton(TForm1& f, const char* nombre) {
     return f.GroupBox7->findChild<QRadioButton*>(QString::fromLatin1(nombre));
 }
 
-// Clicks a system button so that its handler runs even if it was checked.
-void elegir(TForm1& f, const char* nombre) {
-    QRadioButton* b = boton(f, nombre);
-    if (b->isChecked())
+// Unchecks a system button by choosing another, so that its click runs its
+// handler.
+void soltar(TForm1& f, const char* nombre) {
+    if (boton(f, nombre)->isChecked())
         boton(f, std::string_view(nombre) == "RadioButton3" ? "RadioButton1" : "RadioButton3")->click();
-    b->click();
+}
+
+void elegir(TForm1& f, const char* nombre) {
+    soltar(f, nombre);
+    boton(f, nombre)->click();
 }
 
 } // namespace
@@ -58,8 +62,9 @@ TEST_F(Ventanas, EverySystemButtonSetsItsControls) {
         f1->CheckBox15->setChecked(avanzado);
         for (const esperado& e : tabla) {
             SCOPED_TRACE(std::string(e.boton) + (avanzado ? " advanced" : ""));
+            soltar(*f1, e.boton);
             f1->ComboBox1->show();
-            elegir(*f1, e.boton);
+            boton(*f1, e.boton)->click();
             EXPECT_EQ(main_config.motor, e.motor);
             for (QCheckBox* g : f1->generos())
                 EXPECT_EQ(g->isEnabled(), e.generos);

@@ -17,8 +17,14 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 class QApplication;
+
+// Readable failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QApplication& aplicacion();
 
 struct Ventanas : ::testing::Test {
