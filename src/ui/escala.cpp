@@ -1,6 +1,10 @@
 #include "ui/escala.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -19,6 +23,56 @@ void poner_fuente(QWidget* w, int pixeles, bool negrita, int escala) {
     f.setPixelSize(std::max(1, escalado(pixeles, escala)));
     f.setBold(negrita);
     w->setFont(f);
+}
+
+// The style's own fixed sizes (check marks, radio dots, scroll bars, slider
+// handles) grow with the window too, or they would stay at 100 % among
+// scaled text.
+class TEstiloEscalado : public QProxyStyle {
+public:
+    TEstiloEscalado(int escala, QObject* dueno)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), escala_(escala) {
+        setParent(dueno);
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_SliderThickness:
+        case PM_SliderLength:
+        case PM_SliderControlThickness:
+        case PM_SliderTickmarkOffset:
+        case PM_SmallIconSize:
+        case PM_ButtonIconSize:
+        case PM_ListViewIconSize:
+        case PM_TabBarIconSize:
+            return escalado(v, escala_);
+        default:
+            return v;
+        }
+    }
+
+private:
+    int escala_;
+};
+
+void poner_estilo(QWidget* ventana, int escala) {
+    // A fresh style object each time: widgets given the style they already
+    // have would not measure themselves again.
+    auto* viejo = ventana->findChild<TEstiloEscalado*>(QString(), Qt::FindDirectChildrenOnly);
+    QStyle* estilo = escala == 96 ? nullptr : new TEstiloEscalado(escala, ventana);
+    ventana->setStyle(estilo);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        if (!w->isWindow() || w->parentWidget() == ventana)
+            w->setStyle(estilo);
+    delete viejo;
 }
 
 } // namespace
@@ -57,6 +111,7 @@ void familia_de_diseno(QWidget* ventana) {
 
 void escalar_ventana(QWidget* ventana, QSize cliente, int fuente, int escala) {
     poner_fuente(ventana, fuente, false, escala);
+    poner_estilo(ventana, escala);
     ventana->setFixedSize(escalado(cliente.width(), escala), escalado(cliente.height(), escala));
     const auto hijos = ventana->findChildren<QWidget*>();
     for (QWidget* w : hijos) {

@@ -2,6 +2,7 @@
 #include "ui/tform1.h"
 
 #include "catalogue/vista.h"
+#include "ui/casilla.h"
 #include "ui/escala.h"
 #include "ui/imagenes.h"
 
@@ -192,19 +193,19 @@ void TForm1::crear_controles() {
     colocar(ComboBox1, 676, 452, 239, 24);
     ComboBox1->hide();
 
-    CheckBox9 = crear<QCheckBox>("CheckBox9", QString::fromUtf16(u"Mostrar sólo los juegos disponibles"),
+    CheckBox9 = crear<TCasilla>("CheckBox9", QString::fromUtf16(u"Mostrar sólo los juegos disponibles"),
                                  this);
     colocar(CheckBox9, 690, 480, 350, alto_casilla);
-    CheckBox10 = crear<QCheckBox>("CheckBox10", QStringLiteral("Descargar contenido extra con el juego"),
+    CheckBox10 = crear<TCasilla>("CheckBox10", QStringLiteral("Descargar contenido extra con el juego"),
                                   this);
     colocar(CheckBox10, 690, 501, 350, alto_casilla);
     CheckBox10->setChecked(true);
-    CheckBox11 = crear<QCheckBox>("CheckBox11", QStringLiteral("Comprobar lista de juegos al iniciar"),
+    CheckBox11 = crear<TCasilla>("CheckBox11", QStringLiteral("Comprobar lista de juegos al iniciar"),
                                   this);
     // These two end where the settings picture begins.
     colocar(CheckBox11, 690, 522, 302, alto_casilla);
     CheckBox11->setChecked(true);
-    CheckBox15 = crear<QCheckBox>("CheckBox15", QStringLiteral("Opciones Avanzadas"), this);
+    CheckBox15 = crear<TCasilla>("CheckBox15", QStringLiteral("Opciones Avanzadas"), this);
     colocar(CheckBox15, 690, 544, 302, alto_casilla);
 
     GroupBox9 = crear<QGroupBox>("GroupBox9", QStringLiteral("Motor MS-DOS"), this);

@@ -10,12 +10,14 @@
 #include "settings/opciones.h"
 #include "ui/escala.h"
 #include "ui/idioma_ventanas.h"
+#include "ui/imagenes.h"
 #include "ui/lista_juegos.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 

@@ -7,6 +7,7 @@
 #include "catalogue/juegos.h"
 #include "i18n/idiomas.h"
 #include "settings/config.h"
+#include "ui/casilla.h"
 #include "ui/idioma_ventanas.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,8 @@ int ancho_necesario(QWidget* w) {
         return g->fontMetrics().horizontalAdvance(g->title()) + 16;
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->wordWrap() || l->text().isEmpty() ? 0 : l->fontMetrics().horizontalAdvance(l->text());
+    if (auto* c = qobject_cast<TCasilla*>(w))
+        return static_cast<int>(c->sizeHint().width() * TCasilla::estrechez_minima);
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return b->sizeHint().width();
     return 0;
