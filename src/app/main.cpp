@@ -19,10 +19,10 @@ namespace {
 // The closest native look: Windows 11 (or Vista) style on Windows, Fusion
 // elsewhere.
 void poner_estilo(QApplication& app) {
-    const QStringList preferidos = QGuiApplication::platformName() == QLatin1String("windows")
-                                       ? QStringList{QStringLiteral("windows11"),
-                                                     QStringLiteral("windowsvista")}
-                                       : QStringList{QStringLiteral("Fusion")};
+    const QStringList preferidos =
+        QGuiApplication::platformName() == QLatin1String("windows")
+            ? QStringList{QStringLiteral("windows11"), QStringLiteral("windowsvista")}
+            : QStringList{QStringLiteral("Fusion")};
     for (const QString& nombre : preferidos) {
         if (QStyle* estilo = QStyleFactory::create(nombre)) {
             app.setStyle(estilo);

@@ -117,8 +117,8 @@ TForm4::~TForm4() {
 void TForm4::crear_controles() {
     PageControl1 = crear<QTabWidget>("PageControl1", this);
     colocar(PageControl1, 8, 8, 818, 142);
-    const char* pestanas[] = {"MSDOS", "ScummVM", "QMX Emulator", "Apple II",
-                              "Atari 800", "Amiga", "Atari ST"};
+    const char* pestanas[] = {"MSDOS",     "ScummVM", "QMX Emulator", "Apple II",
+                              "Atari 800", "Amiga",   "Atari ST"};
     for (size_t i = 0; i < TabSheet.size(); ++i) {
         TabSheet[i] = crear<QWidget>(("TabSheet" + std::to_string(i + 1)).c_str());
         PageControl1->addTab(TabSheet[i], QString::fromLatin1(pestanas[i]));
@@ -126,19 +126,24 @@ void TForm4::crear_controles() {
     constexpr int we = 680, xb = 704;
     LabeledEdit4 = campo(TabSheet[0], "LabeledEdit4", QStringLiteral("DosBox config"), 12, 8, we);
     Button2 = abrir(TabSheet[0], "Button2", xb, 8);
-    LabeledEdit5 = campo(TabSheet[0], "LabeledEdit5", QStringLiteral("DosBox-X config"), 12, 56, we);
+    LabeledEdit5 =
+        campo(TabSheet[0], "LabeledEdit5", QStringLiteral("DosBox-X config"), 12, 56, we);
     Button3 = abrir(TabSheet[0], "Button3", xb, 56);
-    LabeledEdit12 = campo(TabSheet[1], "LabeledEdit12", QStringLiteral("ScummVM config"), 12, 8, we);
+    LabeledEdit12 =
+        campo(TabSheet[1], "LabeledEdit12", QStringLiteral("ScummVM config"), 12, 8, we);
     Button15 = abrir(TabSheet[1], "Button15", xb, 8);
     LabeledEdit20 = campo(TabSheet[2], "LabeledEdit20", QStringLiteral("QMX config"), 12, 8, we);
     Button23 = abrir(TabSheet[2], "Button23", xb, 8);
-    LabeledEdit17 = campo(TabSheet[3], "LabeledEdit17", QStringLiteral("AppleWin config"), 12, 8, we);
+    LabeledEdit17 =
+        campo(TabSheet[3], "LabeledEdit17", QStringLiteral("AppleWin config"), 12, 8, we);
     Button20 = abrir(TabSheet[3], "Button20", xb, 8);
-    LabeledEdit18 = campo(TabSheet[4], "LabeledEdit18", QStringLiteral("Altirra config"), 12, 8, we);
+    LabeledEdit18 =
+        campo(TabSheet[4], "LabeledEdit18", QStringLiteral("Altirra config"), 12, 8, we);
     Button21 = abrir(TabSheet[4], "Button21", xb, 8);
     LabeledEdit19 = campo(TabSheet[5], "LabeledEdit19", QStringLiteral("Winuae config"), 12, 8, we);
     Button22 = abrir(TabSheet[5], "Button22", xb, 8);
-    LabeledEdit22 = campo(TabSheet[6], "LabeledEdit22", QStringLiteral("Atari ST config"), 12, 8, we);
+    LabeledEdit22 =
+        campo(TabSheet[6], "LabeledEdit22", QStringLiteral("Atari ST config"), 12, 8, we);
     Button25 = abrir(TabSheet[6], "Button25", xb, 8);
 
     GroupBox3 = crear<QGroupBox>("GroupBox3", QStringLiteral("Directorios Principales"), this);
@@ -160,8 +165,8 @@ void TForm4::crear_controles() {
     };
     for (int i = 0; i < 6; ++i) {
         const int x = (i % 2) ? 416 : 12, y = 24 + (i / 2) * 64;
-        QLineEdit* e = campo(GroupBox3, carpetas[i].nombre, QString::fromUtf16(carpetas[i].rotulo), x,
-                             y, 290);
+        QLineEdit* e =
+            campo(GroupBox3, carpetas[i].nombre, QString::fromUtf16(carpetas[i].rotulo), x, y, 290);
         // Folders change only through their pickers.
         e->setReadOnly(true);
         *carpetas[i].edit = e;
@@ -170,8 +175,8 @@ void TForm4::crear_controles() {
 
     GroupBox5 = crear<QGroupBox>("GroupBox5", QStringLiteral("Idioma"), this);
     colocar(GroupBox5, 8, 392, 420, 78);
-    const char16_t* nombres_idioma[] = {u"Auto",     u"Español",  u"English",
-                                        u"Deutsch",  u"Français", u"Italiano"};
+    const char16_t* nombres_idioma[] = {u"Auto",    u"Español",  u"English",
+                                        u"Deutsch", u"Français", u"Italiano"};
     for (int i = 0; i < 6; ++i) {
         idiomas[static_cast<size_t>(i)] =
             crear<QRadioButton>(("RadioButton" + std::to_string(i + 1)).c_str(),
@@ -194,8 +199,8 @@ void TForm4::crear_controles() {
     constexpr int mango = 16;
     for (int i = 0; i < 5; ++i) {
         const int centro = 452 + mango / 2 + i * (340 - mango) / 4;
-        auto* l = crear<QLabel>(("LabelEscala" + std::to_string(i)).c_str(), QString::fromLatin1(marcas[i]),
-                                this);
+        auto* l = crear<QLabel>(("LabelEscala" + std::to_string(i)).c_str(),
+                                QString::fromLatin1(marcas[i]), this);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         colocar(l, centro - 26, 442, 52, 18);
     }
@@ -209,7 +214,6 @@ void TForm4::crear_controles() {
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
 }
-
 
 void TForm4::conectar_eventos() {
     for (size_t i = 0; i < idiomas.size(); ++i) {
@@ -238,9 +242,10 @@ void TForm4::conectar_eventos() {
         {Button25, LabeledEdit22, &tipo_config::config_atarise, filtro_cfg},
     };
     for (const auto& [boton, edit, campo, filtro] : ficheros)
-        connect(boton, &QPushButton::clicked, this, [this, edit = edit, campo = campo, filtro = filtro] {
-            elegir_fichero_de(edit, main_config.*campo, filtro);
-        });
+        connect(boton, &QPushButton::clicked, this,
+                [this, edit = edit, campo = campo, filtro = filtro] {
+                    elegir_fichero_de(edit, main_config.*campo, filtro);
+                });
     // MT-32 is the one folder stored without a trailing "\".
     const std::tuple<QPushButton*, QLineEdit*, QString tipo_config::*, bool> carpetas[] = {
         {Button8, LabeledEdit6, &tipo_config::dir_manual, true},
@@ -251,9 +256,10 @@ void TForm4::conectar_eventos() {
         {Button13, LabeledEdit11, &tipo_config::dir_mt32, false},
     };
     for (const auto& [boton, edit, campo, barra] : carpetas)
-        connect(boton, &QPushButton::clicked, this, [this, edit = edit, campo = campo, barra = barra] {
-            elegir_carpeta_de(edit, main_config.*campo, barra);
-        });
+        connect(boton, &QPushButton::clicked, this,
+                [this, edit = edit, campo = campo, barra = barra] {
+                    elegir_carpeta_de(edit, main_config.*campo, barra);
+                });
 }
 
 void TForm4::escalar() {

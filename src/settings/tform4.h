@@ -45,7 +45,8 @@ public:
     std::array<QWidget*, 7> TabSheet;
     QLineEdit *LabeledEdit4, *LabeledEdit5, *LabeledEdit12, *LabeledEdit20, *LabeledEdit17,
         *LabeledEdit18, *LabeledEdit19, *LabeledEdit22;
-    QPushButton *Button2, *Button3, *Button15, *Button23, *Button20, *Button21, *Button22, *Button25;
+    QPushButton *Button2, *Button3, *Button15, *Button23, *Button20, *Button21, *Button22,
+        *Button25;
     QGroupBox* GroupBox3;
     QLineEdit *LabeledEdit6, *LabeledEdit7, *LabeledEdit8, *LabeledEdit9, *LabeledEdit10,
         *LabeledEdit11;

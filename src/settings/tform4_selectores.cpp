@@ -52,5 +52,5 @@ void TForm4::elegir_carpeta_de(QLineEdit* edit, const QString& actual, bool barr
     if (elegida.isEmpty())
         return;
     edit->setText(barra && !elegida.endsWith(QLatin1Char('\\')) ? elegida + QLatin1Char('\\')
-                                                                 : elegida);
+                                                                : elegida);
 }

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QWidget>
 #include <array>
 

@@ -87,7 +87,8 @@ void poste(QPainter& p) {
 
 void mapa(QPainter& p) {
     p.setPen(trazo(tinta, 5));
-    const QPointF pts[] = {{10, 24}, {36, 16}, {64, 24}, {90, 16}, {90, 78}, {64, 86}, {36, 78}, {10, 86}};
+    const QPointF pts[] = {{10, 24}, {36, 16}, {64, 24}, {90, 16},
+                           {90, 78}, {64, 86}, {36, 78}, {10, 86}};
     QPolygonF contorno;
     for (const auto& q : pts)
         contorno << q;
@@ -252,9 +253,11 @@ void dibujar(QPainter& p, const QRectF& r, dibujo d) {
     QRectF glifo = r;
     if (accion) {
         if (d == dibujo::descargar)
-            boton(p, r, QColor(0x7c, 0xd3, 0x8e), QColor(0x2f, 0x9e, 0x4c), QColor(0x1d, 0x5e, 0x2e));
+            boton(p, r, QColor(0x7c, 0xd3, 0x8e), QColor(0x2f, 0x9e, 0x4c),
+                  QColor(0x1d, 0x5e, 0x2e));
         else
-            boton(p, r, QColor(0xfb, 0xfc, 0xfe), QColor(0xdc, 0xe2, 0xec), QColor(0x9a, 0xa4, 0xb5));
+            boton(p, r, QColor(0xfb, 0xfc, 0xfe), QColor(0xdc, 0xe2, 0xec),
+                  QColor(0x9a, 0xa4, 0xb5));
         const double lado = r.height() * 0.84;
         glifo = QRectF(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
     }

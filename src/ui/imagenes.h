@@ -10,16 +10,16 @@
 class QPainter;
 
 enum class dibujo {
-    manual,        // Image4
-    guia,          // Image3
-    mapa,          // Image5
-    mandos,        // Image9, controls help
-    instalar,      // Image7, the game's setup program
-    descargar,     // Image8
-    ajustes,       // Image2, advanced settings
-    acerca_de,     // Image6, about box
-    cdrom,         // ImageList1, before games on a CD-ROM image
-    programa,      // window icon
+    manual,    // Image4
+    guia,      // Image3
+    mapa,      // Image5
+    mandos,    // Image9, controls help
+    instalar,  // Image7, the game's setup program
+    descargar, // Image8
+    ajustes,   // Image2, advanced settings
+    acerca_de, // Image6, about box
+    cdrom,     // ImageList1, before games on a CD-ROM image
+    programa,  // window icon
 };
 
 void dibujar(QPainter& p, const QRectF& r, dibujo d);

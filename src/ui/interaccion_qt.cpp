@@ -53,7 +53,8 @@ void mostrar_error(const QString& texto) {
 }
 
 bool preguntar_si_no(const QString& texto) {
-    QMessageBox m(QMessageBox::Question, titulo(), texto, QMessageBox::Yes | QMessageBox::No, padre());
+    QMessageBox m(QMessageBox::Question, titulo(), texto, QMessageBox::Yes | QMessageBox::No,
+                  padre());
     m.setDefaultButton(QMessageBox::Yes);
     return m.exec() == QMessageBox::Yes;
 }

@@ -79,7 +79,8 @@ TForm1::~TForm1() {
 }
 
 std::array<QCheckBox*, 8> TForm1::generos() const {
-    return {CheckBox3, CheckBox16, CheckBox6, CheckBox4, CheckBox5, CheckBox7, CheckBox8, CheckBox17};
+    return {CheckBox3, CheckBox16, CheckBox6, CheckBox4,
+            CheckBox5, CheckBox7,  CheckBox8, CheckBox17};
 }
 
 std::array<QRadioButton*, 12> TForm1::sistemas() const {
@@ -115,9 +116,14 @@ void TForm1::crear_controles() {
     GroupBox3 = crear<QGroupBox>("GroupBox3", QStringLiteral("Filtros del Juego"), this);
     colocar(GroupBox3, 0, 0, 214, 203);
     const std::pair<QCheckBox**, const char16_t*> generos_diseno[] = {
-        {&CheckBox3, u"Aventura Gráfica"}, {&CheckBox16, u"Arcade"},  {&CheckBox6, u"3D"},
-        {&CheckBox4, u"Simulador"},        {&CheckBox5, u"Deportes"}, {&CheckBox7, u"Puzzles"},
-        {&CheckBox8, u"RPG"},              {&CheckBox17, u"Carreras"},
+        {&CheckBox3, u"Aventura Gráfica"},
+        {&CheckBox16, u"Arcade"},
+        {&CheckBox6, u"3D"},
+        {&CheckBox4, u"Simulador"},
+        {&CheckBox5, u"Deportes"},
+        {&CheckBox7, u"Puzzles"},
+        {&CheckBox8, u"RPG"},
+        {&CheckBox17, u"Carreras"},
     };
     const char* nombres_genero[] = {"CheckBox3", "CheckBox16", "CheckBox6", "CheckBox4",
                                     "CheckBox5", "CheckBox7",  "CheckBox8", "CheckBox17"};
@@ -134,16 +140,16 @@ void TForm1::crear_controles() {
     GroupBox7 = crear<QGroupBox>("GroupBox7", QStringLiteral("Sistema"), GroupBox1);
     colocar(GroupBox7, 16, 20, 177, 272);
     const std::pair<QRadioButton**, const char*> botones[] = {
-        {&RadioButton1, "MS-DOS"},        {&RadioButton13, "Windows 3.1"},
-        {&RadioButton12, "Windows 98"},   {&RadioButton3, "ScummVM"},
-        {&RadioButton4, "QMX Emulator"},  {&RadioButton5, "Apple ]["},
-        {&RadioButton6, "Atari 800"},     {&RadioButton11, "Atari ST"},
-        {&RadioButton10, "Amiga"},        {&RadioButton14, "Sega Saturn"},
-        {&RadioButton15, "SNES"},         {&RadioButton16, "N64"},
+        {&RadioButton1, "MS-DOS"},       {&RadioButton13, "Windows 3.1"},
+        {&RadioButton12, "Windows 98"},  {&RadioButton3, "ScummVM"},
+        {&RadioButton4, "QMX Emulator"}, {&RadioButton5, "Apple ]["},
+        {&RadioButton6, "Atari 800"},    {&RadioButton11, "Atari ST"},
+        {&RadioButton10, "Amiga"},       {&RadioButton14, "Sega Saturn"},
+        {&RadioButton15, "SNES"},        {&RadioButton16, "N64"},
     };
     for (size_t i = 0; i < tabla_sistemas.size(); ++i) {
-        auto* r = crear<QRadioButton>(tabla_sistemas[i].boton, QString::fromLatin1(botones[i].second),
-                                      GroupBox7);
+        auto* r = crear<QRadioButton>(tabla_sistemas[i].boton,
+                                      QString::fromLatin1(botones[i].second), GroupBox7);
         colocar(r, 12, 22 + static_cast<int>(i) * 20, 160, 20);
         *botones[i].first = r;
     }
@@ -193,15 +199,15 @@ void TForm1::crear_controles() {
     colocar(ComboBox1, 676, 452, 239, 24);
     ComboBox1->hide();
 
-    CheckBox9 = crear<TCasilla>("CheckBox9", QString::fromUtf16(u"Mostrar sólo los juegos disponibles"),
-                                 this);
+    CheckBox9 = crear<TCasilla>("CheckBox9",
+                                QString::fromUtf16(u"Mostrar sólo los juegos disponibles"), this);
     colocar(CheckBox9, 690, 480, 350, alto_casilla);
-    CheckBox10 = crear<TCasilla>("CheckBox10", QStringLiteral("Descargar contenido extra con el juego"),
-                                  this);
+    CheckBox10 = crear<TCasilla>("CheckBox10",
+                                 QStringLiteral("Descargar contenido extra con el juego"), this);
     colocar(CheckBox10, 690, 501, 350, alto_casilla);
     CheckBox10->setChecked(true);
-    CheckBox11 = crear<TCasilla>("CheckBox11", QStringLiteral("Comprobar lista de juegos al iniciar"),
-                                  this);
+    CheckBox11 =
+        crear<TCasilla>("CheckBox11", QStringLiteral("Comprobar lista de juegos al iniciar"), this);
     // These two end where the settings picture begins.
     colocar(CheckBox11, 690, 522, 302, alto_casilla);
     CheckBox11->setChecked(true);

@@ -41,13 +41,13 @@ protected:
 struct tipo_sistema_ui {
     const char* boton; // the system's radio button
     int motor;
-    bool generos;           // genre boxes enabled
-    bool info;              // CheckBox2 enabled
-    bool avanzado;          // CheckBox15 enabled
-    bool extras;            // CheckBox10 enabled
-    bool oculta_combo;      // ComboBox1 hidden
-    const char* grupo;      // advanced group shown while CheckBox15 is checked, or nullptr
-    bool ayuda;             // Image9 shown
+    bool generos;            // genre boxes enabled
+    bool info;               // CheckBox2 enabled
+    bool avanzado;           // CheckBox15 enabled
+    bool extras;             // CheckBox10 enabled
+    bool oculta_combo;       // ComboBox1 hidden
+    const char* grupo;       // advanced group shown while CheckBox15 is checked, or nullptr
+    bool ayuda;              // Image9 shown
     bool comprobar_emulador; // comprobar_emu(motor) once the catalogue is loaded
 };
 // The twelve systems in the order of their buttons, top to bottom.

@@ -126,9 +126,9 @@ void TForm1::arrancar() {
         Label7->setText(carga.texto_label7);
     if (carga.ocultar_controles) {
         // Without a game list only the settings and the about box make sense.
-        for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Image5, Image7, Image8,
-                                                          CheckBox9, CheckBox10, CheckBox11,
-                                                          CheckBox15})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Image3, Image4, Image5, Image7, Image8, CheckBox9,
+                                             CheckBox10, CheckBox11, CheckBox15})
             w->hide();
         GroupBox1->setEnabled(false);
         GroupBox3->setEnabled(false);

@@ -16,7 +16,8 @@
 #include <QTimer>
 
 // Choosing a system: which controls it enables, hides or shows.
-//                      button           motor  genres info   adv.   extras combo  group        help   emu check
+//                      button           motor  genres info   adv.   extras combo  group        help
+//                      emu check
 const std::array<tipo_sistema_ui, 12> tabla_sistemas = {{
     {"RadioButton1", 0, true, true, true, true, false, "GroupBox9", false, true},
     {"RadioButton13", 7, true, true, false, true, true, nullptr, false, true},

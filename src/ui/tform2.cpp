@@ -56,9 +56,11 @@ void TForm2::paintEvent(QPaintEvent*) {
         return;
     // A thin bar along the bottom edge; the label stays readable above it.
     QPainter p(this);
-    const double parte = std::clamp(static_cast<double>(recibidos_) / static_cast<double>(total_), 0.0, 1.0);
+    const double parte =
+        std::clamp(static_cast<double>(recibidos_) / static_cast<double>(total_), 0.0, 1.0);
     const QRect barra(8, height() - 8, width() - 16, 5);
     p.fillRect(barra, palette().color(QPalette::Mid));
-    p.fillRect(QRect(barra.left(), barra.top(), static_cast<int>(barra.width() * parte), barra.height()),
-               palette().color(QPalette::Highlight));
+    p.fillRect(
+        QRect(barra.left(), barra.top(), static_cast<int>(barra.width() * parte), barra.height()),
+        palette().color(QPalette::Highlight));
 }

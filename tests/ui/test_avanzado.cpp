@@ -49,7 +49,8 @@ TEST_F(Ventanas, ScaleTrackBarShowsTheStoredScaleAndConfirmScalesTheMainWindow) 
     EXPECT_EQ(f4->width(), 3 * 834);
     // A scale that is none of the five leaves the bar where it was.
     main_config.escala = 100;
-    con_dialogo(*f4, [&] { EXPECT_EQ(f4->TrackBar1->value(), 4); }, f4->Button7);
+    con_dialogo(
+        *f4, [&] { EXPECT_EQ(f4->TrackBar1->value(), 4); }, f4->Button7);
     EXPECT_EQ(main_config.escala, 100);
 }
 
@@ -58,10 +59,12 @@ TEST_F(Ventanas, DefaultsThenCancelKeepsSettingsAndDefaultsThenAcceptStoresThem)
     main_config.dir_manual = QStringLiteral("C:\\manuales\\");
     main_config.config_dosbox = QStringLiteral("C:\\dos\\dosbox.conf");
     main_config.dir_mt32 = QStringLiteral("C:\\roms");
-    con_dialogo(*f4, [&] { f4->Button14->click(); }, f4->Button7);
+    con_dialogo(
+        *f4, [&] { f4->Button14->click(); }, f4->Button7);
     EXPECT_EQ(main_config.dir_manual, QStringLiteral("C:\\manuales\\"));
     EXPECT_EQ(main_config.config_dosbox, QStringLiteral("C:\\dos\\dosbox.conf"));
-    con_dialogo(*f4, [&] { f4->Button14->click(); }, f4->Button1);
+    con_dialogo(
+        *f4, [&] { f4->Button14->click(); }, f4->Button1);
     const QString b = main_config.dir_base;
     EXPECT_EQ(main_config.dir_manual, b + "extras\\manual\\");
     EXPECT_EQ(main_config.dir_mt32, b + "extras\\mt32");
@@ -84,8 +87,8 @@ TEST_F(Ventanas, FolderPickersAppendTheSeparatorExceptForMt32) {
     con_dialogo(
         *f4,
         [&] {
-            for (QPushButton* b : {f4->Button8, f4->Button9, f4->Button10, f4->Button11,
-                                   f4->Button12, f4->Button13})
+            for (QPushButton* b :
+                 {f4->Button8, f4->Button9, f4->Button10, f4->Button11, f4->Button12, f4->Button13})
                 b->click();
             respuesta.clear(); // a cancelled picker changes nothing
             f4->Button8->click();
@@ -157,11 +160,13 @@ TEST_F(Ventanas, ALanguageButtonRelabelsTheWindowsAtOnceAndSurvivesCancel) {
     EXPECT_EQ(f4->windowTitle(), QStringLiteral("Erweiterte Konfiguration"));
     EXPECT_EQ(f1->GroupBox3->title(), QStringLiteral("Spielfilter"));
     EXPECT_EQ(f1->Image2->toolTip(), QStringLiteral("Erweiterte Konfiguration"));
-    EXPECT_EQ(f4->findChild<QLabel*>("LabeledEdit6_EditLabel")->text(), QStringLiteral("Handbuch(e)"));
+    EXPECT_EQ(f4->findChild<QLabel*>("LabeledEdit6_EditLabel")->text(),
+              QStringLiteral("Handbuch(e)"));
     EXPECT_EQ(list_descarga[mensaje_descargando], QStringLiteral("HERUNTERLADEN"));
     EXPECT_EQ(f1->CheckBox16->text(), QStringLiteral("Arcade"));
     // The next show checks the stored language's button.
-    con_dialogo(*f4, [&] { EXPECT_TRUE(f4->idiomas[3]->isChecked()); }, f4->Button7);
+    con_dialogo(
+        *f4, [&] { EXPECT_TRUE(f4->idiomas[3]->isChecked()); }, f4->Button7);
 }
 
 TEST_F(Ventanas, EveryTranslatedControlExistsUnderItsDesignerName) {

@@ -35,7 +35,8 @@ int ancho_necesario(QWidget* w) {
     if (auto* g = qobject_cast<QGroupBox*>(w))
         return g->fontMetrics().horizontalAdvance(g->title()) + 16;
     if (auto* l = qobject_cast<QLabel*>(w))
-        return l->wordWrap() || l->text().isEmpty() ? 0 : l->fontMetrics().horizontalAdvance(l->text());
+        return l->wordWrap() || l->text().isEmpty() ? 0
+                                                    : l->fontMetrics().horizontalAdvance(l->text());
     if (auto* c = qobject_cast<TCasilla*>(w))
         return static_cast<int>(c->sizeHint().width() * TCasilla::estrechez_minima);
     if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -72,10 +73,11 @@ struct Disposicion : Ventanas {
     void SetUp() override {
         Ventanas::SetUp();
         crear();
-        const char* nombres[] = {"Another World", "Indiana Jones and the Fate of Atlantis",
-                                 "Lemmings", "Monkey Island 2", "Prince of Persia",
-                                 "Sam & Max Hit the Road", "Stunts", "The Secret of Monkey Island",
-                                 "Wolfenstein 3D", "X-COM: UFO Defense"};
+        const char* nombres[] = {"Another World",    "Indiana Jones and the Fate of Atlantis",
+                                 "Lemmings",         "Monkey Island 2",
+                                 "Prince of Persia", "Sam & Max Hit the Road",
+                                 "Stunts",           "The Secret of Monkey Island",
+                                 "Wolfenstein 3D",   "X-COM: UFO Defense"};
         int i = 0;
         for (const char* n : nombres) {
             const int g = juego(QString::fromLatin1(n), 0, 1 << (i % 8), i % 3 == 1,
@@ -107,7 +109,8 @@ TEST_F(Disposicion, TextsFitAndControlsDoNotOverlapInEveryLanguage) {
             // The three advanced groups share one place by design.
             faltas = faltas.filter(QRegularExpression(
                 QStringLiteral("^(?!GroupBox(10|2|9) overlaps GroupBox(10|2|9)$)")));
-            EXPECT_TRUE(faltas.isEmpty()) << "scale " << e << ":\n" << faltas.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(faltas.isEmpty()) << "scale " << e << ":\n"
+                                          << faltas.join(QLatin1Char('\n')).toStdString();
         }
     }
 }
@@ -123,7 +126,8 @@ TEST_F(Disposicion, Screenshots) {
         main_config.escala = e;
         f1->escalar();
         elegir_fila(1);
-        EXPECT_TRUE(f1->grab().save(carpeta + QStringLiteral("/main-window-%1.png").arg(e * 100 / 96)));
+        EXPECT_TRUE(
+            f1->grab().save(carpeta + QStringLiteral("/main-window-%1.png").arg(e * 100 / 96)));
     }
     main_config.escala = 96;
     f4->config_show();

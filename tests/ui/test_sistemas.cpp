@@ -46,7 +46,8 @@ QRadioButton* boton(TForm1& f, const char* nombre) {
 // handler.
 void soltar(TForm1& f, const char* nombre) {
     if (boton(f, nombre)->isChecked())
-        boton(f, std::string_view(nombre) == "RadioButton3" ? "RadioButton1" : "RadioButton3")->click();
+        boton(f, std::string_view(nombre) == "RadioButton3" ? "RadioButton1" : "RadioButton3")
+            ->click();
 }
 
 void elegir(TForm1& f, const char* nombre) {
@@ -130,15 +131,23 @@ TEST_F(Ventanas, OptionControlsKeepTheRecordsInStep) {
         bool* campo;
     };
     const caso casos[] = {
-        {f1->CheckBox1, &opciones.pantalla_completa},  {f1->CheckBox14, &opciones.sonido},
-        {f1->CheckBox2, &opciones.mensaje_info},       {f1->CheckBox15, &opciones.avanzado},
+        {f1->CheckBox1, &opciones.pantalla_completa},
+        {f1->CheckBox14, &opciones.sonido},
+        {f1->CheckBox2, &opciones.mensaje_info},
+        {f1->CheckBox15, &opciones.avanzado},
         {f1->CheckBox11, &opciones.comprobar_actualizaciones},
-        {f1->CheckBox19, &opciones.centrar_vertical},  {f1->CheckBox20, &opciones.centrar_horizontal},
-        {f1->CheckBox9, &main_config.mostrar_funcionan}, {f1->CheckBox10, &main_config.descargar_extra},
-        {f1->CheckBox3, &opciones.generos[0]},         {f1->CheckBox16, &opciones.generos[1]},
-        {f1->CheckBox6, &opciones.generos[2]},         {f1->CheckBox4, &opciones.generos[3]},
-        {f1->CheckBox5, &opciones.generos[4]},         {f1->CheckBox7, &opciones.generos[5]},
-        {f1->CheckBox8, &opciones.generos[6]},         {f1->CheckBox17, &opciones.generos[7]},
+        {f1->CheckBox19, &opciones.centrar_vertical},
+        {f1->CheckBox20, &opciones.centrar_horizontal},
+        {f1->CheckBox9, &main_config.mostrar_funcionan},
+        {f1->CheckBox10, &main_config.descargar_extra},
+        {f1->CheckBox3, &opciones.generos[0]},
+        {f1->CheckBox16, &opciones.generos[1]},
+        {f1->CheckBox6, &opciones.generos[2]},
+        {f1->CheckBox4, &opciones.generos[3]},
+        {f1->CheckBox5, &opciones.generos[4]},
+        {f1->CheckBox7, &opciones.generos[5]},
+        {f1->CheckBox8, &opciones.generos[6]},
+        {f1->CheckBox17, &opciones.generos[7]},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.caja->objectName().toStdString());

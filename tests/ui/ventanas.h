@@ -4,9 +4,9 @@
 
 #include "base_temporal.h"
 #include "settings/tform4.h"
+#include "ui/imagenes.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
-#include "ui/imagenes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
