@@ -29,7 +29,7 @@ void poner_estilo(QApplication& app) {
             return;
         }
     }
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+    QMessageBox::critical(nullptr, QApplication::applicationName(),
                           QStringLiteral("The visual style \"%1\" cannot be applied.")
                               .arg(preferidos.join(QStringLiteral("\" / \""))));
 }
@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnyx"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarnyx"));
     QApplication::setWindowIcon(icono_programa());
     poner_estilo(app);
     vigilar_fin_de_sesion(cerrar_por_fin_de_sesion);

@@ -70,9 +70,7 @@ constexpr tipo_defecto defectos[] = {
     {&tipo_config::config_qmx, "qmx\\qmx.ini"},
 };
 
-} // namespace
-
-namespace {
+// Which edit holds which field.
 const TForm4::tipo_campo campos[] = {
     {&TForm4::LabeledEdit4, &tipo_config::config_dosbox},
     {&TForm4::LabeledEdit5, &tipo_config::config_dosbox_x},
@@ -89,9 +87,6 @@ const TForm4::tipo_campo campos[] = {
     {&TForm4::LabeledEdit10, &tipo_config::dir_imgs},
     {&TForm4::LabeledEdit11, &tipo_config::dir_mt32},
 };
-const TForm4::tipo_campo* campos_de_form4() {
-    return campos;
-}
 } // namespace
 
 TForm4::TForm4(QWidget* padre) : QDialog(padre) {
@@ -276,10 +271,8 @@ void TForm4::showEvent(QShowEvent* e) {
 }
 
 void TForm4::config_show() {
-    for (int i = 0; i < 14; ++i) {
-        const tipo_campo& c = campos_de_form4()[i];
+    for (const tipo_campo& c : campos)
         (this->*c.edit)->setText(main_config.*c.campo);
-    }
     bool hay = false;
     for (size_t i = 0; i < idiomas.size(); ++i)
         if (seleccion_idioma[i] == idioma_sel) {
@@ -300,19 +293,15 @@ void TForm4::config_show() {
 void TForm4::Button14Click() {
     const QString& base = main_config.dir_base;
     for (const tipo_defecto& d : defectos)
-        for (int i = 0; i < 14; ++i) {
-            const tipo_campo& c = campos_de_form4()[i];
+        for (const tipo_campo& c : campos)
             if (c.campo == d.campo)
                 (this->*c.edit)->setText(base + QString::fromLatin1(d.ruta));
-        }
 }
 
 void TForm4::Button1Click() {
     // Paths are stored as typed or picked; the part that uses one reports it.
-    for (int i = 0; i < 14; ++i) {
-        const tipo_campo& c = campos_de_form4()[i];
+    for (const tipo_campo& c : campos)
         main_config.*c.campo = (this->*c.edit)->text();
-    }
     main_config.escala = escala_de_posicion(TrackBar1->value());
     if (Form1)
         Form1->escalar();

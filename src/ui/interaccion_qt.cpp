@@ -23,7 +23,7 @@ QWidget* padre() {
 }
 
 QString titulo() {
-    return QApplication::applicationDisplayName();
+    return QApplication::applicationName();
 }
 
 void caja(QMessageBox::Icon icono, const QString& texto) {
