@@ -63,7 +63,12 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icono_programa());
     poner_estilo(app);
     vigilar_fin_de_sesion(cerrar_por_fin_de_sesion);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [] { cerrar_por_fin_de_sesion(); });
+    // Whatever ends the loop (the end of a Windows session among others),
+    // the settings are written as by the close button.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        if (Form1 && !Form1->cerrado())
+            Form1->close();
+    });
 
     auto form1 = std::make_unique<TForm1>();
     // TODO(download): the download dialog TForm5 is created here, second.
