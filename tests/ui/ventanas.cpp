@@ -9,11 +9,14 @@
 #include <QApplication>
 
 QApplication& aplicacion() {
+    // Made once and never destroyed: tearing it down among the other static
+    // objects at exit crashes inside Qt.
     static int argc = 1;
     static char nombre[] = "test_ui";
     static char* argv[] = {nombre, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    return *static_cast<QApplication*>(QApplication::instance());
 }
 
 void Ventanas::SetUp() {
