@@ -3,6 +3,7 @@
 #include "ui/tform1.h"
 
 #include "catalogue/juegos.h"
+#include "download/version_lista.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "settings/tform4.h"
@@ -197,9 +198,8 @@ void TForm1::Image7Click() {
 
 void TForm1::Image8Click() {
     const int n = numero_juego();
-    if (n != -1) {
-        // TODO(download): descargar_juego(n, 0) once the download workflow is on main.
-    }
+    if (n != -1)
+        descargar_juego(n, 0);
 }
 
 void TForm1::Image9Click() {
