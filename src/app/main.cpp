@@ -38,6 +38,12 @@ void poner_estilo(QApplication& app) {
 // then goes on as after a cancel), then the main window, which runs the same
 // close sequence as its close button.
 void cerrar_por_fin_de_sesion() {
+    // A download or an unpacking in progress (the busy window is up) lets
+    // events run now and then; the close waits until that work is over.
+    if (Form2 && Form2->isVisible()) {
+        QTimer::singleShot(200, cerrar_por_fin_de_sesion);
+        return;
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* d = qobject_cast<QDialog*>(modal))
             d->reject();
