@@ -97,14 +97,15 @@ TEST_F(Disposicion, TextsFitAndControlsDoNotOverlapInEveryLanguage) {
     for (int idioma = 0; idioma < num_idiomas; ++idioma) {
         SCOPED_TRACE(idioma);
         elegir_idioma(idioma);
-        for (int e : {96, 192}) {
+        for (int e : {96, 192, 288}) {
             main_config.escala = e;
             f1->escalar();
             QStringList faltas;
             for (QWidget* w : {static_cast<QWidget*>(f1.get()), static_cast<QWidget*>(f4.get())}) {
                 if (w == f4.get())
-                    f4->config_show();
+                    f4->show(); // scales it and fills it from the settings
                 revisar(w, w->rect(), faltas);
+                f4->hide();
             }
             // The three advanced groups share one place by design.
             faltas = faltas.filter(QRegularExpression(
