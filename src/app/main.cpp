@@ -5,6 +5,7 @@
 #include "ui/imagenes.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
+#include "ui/tform3.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     // TODO(download): the download dialog TForm5 is created here, second.
     auto form2 = std::make_unique<TForm2>();
     auto form4 = std::make_unique<TForm4>();
-    // TODO(i18n): the about box TForm3 is created here, last.
+    auto form3 = std::make_unique<TForm3>(form1.get());
 
     form1->show();
     // A close requested while the first show was still loading the list has

@@ -9,6 +9,7 @@
 #include "settings/tform4.h"
 #include "ui/ayuda.h"
 #include "ui/imagenes.h"
+#include "ui/tform3.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,7 +185,8 @@ void TForm1::Image2Click() {
 }
 
 void TForm1::Image6Click() {
-    // TODO(i18n): show the about box TForm3 modally once it is on main.
+    if (Form3)
+        Form3->exec();
     enfocar_rejilla();
 }
 
