@@ -28,5 +28,12 @@ void procesar_eventos();
 // user cancels. The text is never kept beyond the call that uses it.
 std::optional<QString> pedir_password(const QString& usuario);
 
+// The download dialog TForm5, modal, offering a download of the given kind
+// (1 to 3). Its Accept button runs aceptar_descarga (download/descargas.h);
+// it returns when the user cancels or the accepted download has closed it
+// with dialogo_descarga_cerrar.
+void dialogo_descarga_mostrar(int tipo_descarga);
+void dialogo_descarga_cerrar();
+
 // Ends the program after a fatal start-up condition.
 [[noreturn]] void terminar_programa(int codigo);

@@ -9,8 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <archive.h>
+#include <archive_entry.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct servidor_prueba {
     QTemporaryDir carpeta;
@@ -51,6 +56,15 @@ struct servidor_prueba {
         r.cortar_tras = cortar_tras;
         servidor->guion(metodo, ruta, r);
     }
+    // A scripted reply whose body is a file of the server's folder.
+    void guion_fichero(const std::string& ruta, const QString& fichero,
+                       int64_t cortar_tras = -1) const {
+        tipo_respuesta_guion r;
+        r.fichero = fichero.toStdString();
+        r.tipo = "application/octet-stream";
+        r.cortar_tras = cortar_tras;
+        servidor->guion("GET", ruta, r);
+    }
     int contar(const std::string& metodo, const std::string& ruta) const {
         int n = 0;
         for (const auto& p : servidor->peticiones())
@@ -58,3 +72,27 @@ struct servidor_prueba {
         return n;
     }
 };
+
+// A ZIP archive of the given entries (name with "/" separators, content).
+inline QByteArray zip_de(const std::vector<std::pair<std::string, QByteArray>>& entradas) {
+    QTemporaryDir dir;
+    const QByteArray ruta = (dir.path() + "/a.zip").toUtf8();
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    archive_write_open_filename(a, ruta.constData());
+    for (const auto& [nombre, datos] : entradas) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, nombre.c_str());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, datos.size());
+        archive_write_header(a, e);
+        archive_write_data(a, datos.constData(), size_t(datos.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+    QFile f(QString::fromUtf8(ruta));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}

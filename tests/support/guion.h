@@ -14,6 +14,11 @@ struct tipo_guion {
     std::deque<std::optional<QString>> passwords; // for pedir_password; empty: cancel
     QStringList ocupado;                          // "mostrar 0", "progreso 10/20", "ocultar"
     int eventos_procesados = 0;
+    // The download dialog: the kinds it was shown for, and the buttons the
+    // user presses while it is open (true Accept, false Cancel; empty: Cancel).
+    QList<int> dialogos_descarga;
+    std::deque<bool> botones_descarga;
+    bool descarga_abierta = false;
     void limpiar() { *this = tipo_guion{}; }
     // Every message of any kind, in order of kind then time (for "nothing shown").
     int mensajes() const { return int(infos.size() + avisos.size() + errores.size()); }

@@ -1,3 +1,4 @@
+#include "download/descargas.h"
 #include "guion.h"
 #include "ui/interaccion.h"
 
@@ -44,6 +45,24 @@ std::optional<QString> pedir_password(const QString&) {
     if (!hay)
         return std::nullopt;
     return texto;
+}
+
+// Presses the scripted buttons until the dialog closes (an accepted download
+// closes it) or the user cancels.
+void dialogo_descarga_mostrar(int tipo_descarga) {
+    guion.dialogos_descarga << tipo_descarga;
+    guion.descarga_abierta = true;
+    while (guion.descarga_abierta && !guion.botones_descarga.empty() &&
+           guion.botones_descarga.front()) {
+        guion.botones_descarga.pop_front();
+        aceptar_descarga();
+    }
+    if (guion.descarga_abierta && !guion.botones_descarga.empty())
+        guion.botones_descarga.pop_front(); // Cancel
+    guion.descarga_abierta = false;
+}
+void dialogo_descarga_cerrar() {
+    guion.descarga_abierta = false;
 }
 
 void terminar_programa(int codigo) {

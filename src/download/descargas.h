@@ -1,0 +1,55 @@
+// The download workflow: what is fetched from the server, where it goes and
+// what follows (unpacking, the catalogue re-check). One file at a time:
+// log in, download, log out. Every failed step shows one error dialog.
+//
+// The offer dialog TForm5 is a window; the workflow reaches it only through
+// dialogo_descarga_mostrar / dialogo_descarga_cerrar (ui/interaccion.h), and
+// the dialog's Accept button calls aceptar_descarga.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class TApiClient;
+
+// The one server client, alive from the dialog's creation to its end so a
+// token survives from one download to the next.
+extern TApiClient* cliente_api;
+void crear_cliente_api();
+void liberar_cliente_api();
+
+// What is being offered: a catalogue index, or -1 for the game list.
+extern int32_t juego_descarga;
+// Kind of offer: 0 fetch at once, 1 game missing, 2 extras missing, 3 game
+// archive changed.
+extern int32_t tipo_descarga;
+// True once an accepted download has completed.
+extern bool descarga_ok;
+
+// Offers (kinds 1 to 3) or performs (kind 0) a download; returns descarga_ok.
+// Any other kind does nothing. The game list (n = -1) never returns true.
+bool descargar_juego(int n, int tipo);
+
+// The Accept procedure (TForm5.Button1Click).
+void aceptar_descarga();
+
+// Logs in, fetches one file to a local path and logs out. A refused file is
+// reported only when mostrar_error is true; a failed login, transfer or
+// logout always is. The local path is left as it was unless the whole file
+// arrived.
+bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error);
+
+// Fetches the extras of juego_descarga and unpacks them into "extras".
+void descargar_extras();
+
+// The server's game-list version ("0" when it gives none) and the CRC-32 of
+// an emulator package (0 when it gives none).
+QString comprobar_version_lista();
+uint32_t comprobar_crc_emu(const QString& emulador);
+
+// The download error dialog, with the support contact.
+void mostrar_mensaje();
+
+// Whether a folder name from the catalogue stays below the folder it is
+// appended to: not absolute, no drive, no parent-folder component.
+bool carpeta_contenida(const QString& nombre);

@@ -1,0 +1,130 @@
+#include "launch/comprobar_emu.h"
+
+#include "download/descargas.h"
+#include "download/extraccion.h"
+#include "i18n/idiomas.h"
+#include "launch/crc32.h"
+#include "platform/ficheros.h"
+#include "settings/config.h"
+#include "ui/interaccion.h"
+
+#include <array>
+
+namespace {
+
+const tipo_paquete_emu paquete_dosbox = {"dosbox.zip", "dosbox\\dosbox.exe", "dosbox",
+                                         "MSDOS (DosBox)"};
+
+// Indexed by motor; MS-DOS has DOSBox-X here and DOSBox above.
+const std::array<tipo_paquete_emu, 11> paquetes = {{
+    {"dosbox_x.zip", "dosbox_x\\dosbox-x.exe", "dosbox_x", "MSDOS (DosBox-X)"},
+    {"scummvm.zip", "scummvm\\scummvm.exe", "scummvm", "ScummVM"},
+    {"apple2.zip", "apple2\\AppleWin.exe", "apple2", "Apple ]["},
+    {"atari800.zip", "atari800\\Altirra.exe", "atari800", "Atari 800"},
+    {"amiga.zip", "winuae\\winuae.exe", "winuae", "Amiga"},
+    {"hatari.zip", "hatari\\hatari.exe", "hatari", "Atari ST"},
+    {"win98.zip", "win98\\win98.zip", "win98", "Windows 98"},
+    {"win3.zip", "win3\\win3.zip", "win3", "Windows 3"},
+    {"segasaturn.zip", "ymir\\ymir-sdl3.exe", "ymir", "Sega Saturn"},
+    {"snes.zip", "ares\\ares.exe", "ares", "Super Nintendo"},
+    {"rmg.zip", "rmg\\rmg.exe", "rmg", "Nintendo 64"},
+}};
+
+bool es_imagen_windows(const tipo_paquete_emu& p) {
+    return QString::fromLatin1(p.principal).contains(".zip");
+}
+
+// Downloaded programs are not started unchecked: after an install or an
+// update the main file must match the server's checksum, when it gives one.
+// What does not match (or is missing) is removed and the user is told.
+bool paquete_correcto(const tipo_paquete_emu& p, uint32_t crc_servidor) {
+    if (crc_servidor == 0)
+        return true;
+    const QString extras = main_config.dir_base + "extras\\";
+    const QString principal = extras + p.principal;
+    bool coincide = false;
+    try {
+        coincide = existe_fichero(principal) && crc32file(principal) == crc_servidor;
+    } catch (const std::exception&) {
+        coincide = false;
+    }
+    if (coincide)
+        return true;
+    if (es_imagen_windows(p))
+        borrar_fichero(principal);
+    else
+        borrar_carpeta_entera(extras + p.carpeta);
+    mostrar_error(QString("El paquete descargado de %1 no coincide con la suma de control del "
+                          "servidor y se ha borrado. Vuelve a intentarlo más tarde.")
+                      .arg(QString::fromLatin1(p.nombre)));
+    return false;
+}
+
+} // namespace
+
+const tipo_paquete_emu* paquete_emu(int32_t motor, uint8_t motor_msdos) {
+    if (motor == 0 && motor_msdos == 0)
+        return &paquete_dosbox;
+    if (motor < 0 || motor >= int32_t(paquetes.size()))
+        return nullptr;
+    return &paquetes[size_t(motor)];
+}
+
+QString destino_paquete(const tipo_paquete_emu& p) {
+    const QString& base = main_config.dir_base;
+    if (es_imagen_windows(p))
+        return base + "extras\\" + p.principal;
+    return base + "TEMP\\" + p.paquete;
+}
+
+bool comprobar_emu(int32_t motor) {
+    const tipo_paquete_emu* p = paquete_emu(motor, main_config.motor_msdos);
+    if (p == nullptr)
+        return true;
+    const QString nombre = QString::fromLatin1(p->nombre);
+    const QString pregunta =
+        QString(list_descarga[mensaje_descargar_emulador]).replace("[EMULATOR]", nombre);
+    const QString extras = main_config.dir_base + "extras\\";
+    const QString principal = extras + p->principal;
+    const QString carpeta = extras + p->carpeta;
+    const QString descarga = destino_paquete(*p);
+    const bool desempaquetar = !es_imagen_windows(*p);
+
+    if (!existe_fichero(principal)) {
+        if (!preguntar_si_no(pregunta))
+            return false;
+        if (!existe_carpeta(carpeta))
+            crear_carpetas(carpeta);
+        bool ok = descargar_fichero(p->paquete, descarga, true);
+        // A failed download leaves nothing new at the download path; an
+        // older package there (from earlier in this run) is still unpacked.
+        if (desempaquetar && existe_fichero(descarga))
+            descomprime_zip(descarga, carpeta);
+        if (ok)
+            ok = paquete_correcto(*p, comprobar_crc_emu(p->carpeta));
+        return ok;
+    }
+
+    if (crc32_revisado[size_t(motor)])
+        return true;
+    crc32_revisado[size_t(motor)] = true;
+    const uint32_t crc = comprobar_crc_emu(p->carpeta);
+    if (crc == 0)
+        return true;
+    try {
+        if (crc == crc32file(principal))
+            return true;
+    } catch (const std::exception&) {
+        // An unreadable main file is as good as a different one.
+    }
+    if (!preguntar_si_no(list_descarga[mensaje_emulador_nuevo]))
+        return true;
+    if (!descargar_fichero(p->paquete, descarga, true))
+        return true; // the installed package stays as it was
+    if (desempaquetar) {
+        borrar_carpeta_entera(carpeta);
+        crear_carpetas(carpeta);
+        descomprime_zip(descarga, carpeta);
+    }
+    return paquete_correcto(*p, crc);
+}

@@ -1,0 +1,283 @@
+// The download workflow against the local server: what is fetched, where it
+// goes, which dialogs the user sees, and what a failure leaves behind.
+#include "test_descarga_servidor.h"
+
+#include "catalogue/juegos.h"
+#include "catalogue/vista.h"
+#include "download/credenciales.h"
+#include "download/descargas.h"
+#include "settings/opciones.h"
+#include "support/guion.h"
+
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Flujo : public ::testing::Test {
+protected:
+    base_temporal base;
+    servidor_prueba srv;
+    int redibujados = 0;
+    QString error_descarga;
+
+    void SetUp() override {
+        guion.limpiar();
+        credenciales_en_memoria(true);
+        guardar_password("secreto");
+        vaciar_catalogo();
+        poner_juego(0, "Juego Uno", "JUEGO1", 0);
+        poner_juego(1, "Pac-Man", "pacman", motor_qmx);
+        poner_juego(2, "Fuera", "..\\fuera", 0);
+        total_juegos = 3;
+        opciones.version = 0;
+        registrar_mostrar_lista([this](const std::optional<tipo_lista_juegos>&) { ++redibujados; });
+        crear_cliente_api();
+        error_descarga =
+            "Error downloading. Pease contact " + correo_soporte + " or visit " + web_soporte;
+    }
+    void TearDown() override {
+        liberar_cliente_api();
+        registrar_mostrar_lista({});
+        credenciales_en_memoria(false);
+        vaciar_catalogo();
+    }
+    static void poner_juego(int i, const char* nombre, const char* dir, int motor) {
+        games_final[size_t(i)].nombre = nombre;
+        games_final[size_t(i)].dir = dir;
+        games_final[size_t(i)].exec = "JUEGO.EXE";
+        games_final[size_t(i)].motor = uint8_t(motor);
+    }
+    // Files below a folder of the base, relative to it, sorted.
+    QStringList ficheros(const QString& carpeta = QString()) const {
+        QStringList r;
+        const QString raiz = base.host + carpeta;
+        QDirIterator it(raiz, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << it.next().mid(raiz.size());
+        r.sort();
+        return r;
+    }
+    bool pedido(const std::string& nombre) const {
+        return srv.contar("GET", "/tarnyx/download/" + nombre) > 0;
+    }
+};
+
+TEST_F(Flujo, ZipRefusedThenRarStored) {
+    srv.poner("JUEGO1.rar", "rar del juego");
+    guion.botones_descarga = {true};
+    EXPECT_TRUE(descargar_juego(0, 1));
+    EXPECT_EQ(guion.dialogos_descarga, QList<int>{1});
+    EXPECT_TRUE(guion.errores.isEmpty()) << guion.errores.join("|").toStdString();
+    EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.rar"});
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.rar"), "rar del juego");
+    EXPECT_TRUE(pedido("JUEGO1.zip"));
+    // With extras on by default their download follows; missing, it is silent.
+    EXPECT_TRUE(pedido("JUEGO1_extra.zip"));
+    // The catalogue was re-checked and the list redrawn.
+    EXPECT_FALSE(games_final[0].mal);
+    EXPECT_EQ(games_final[0].zip, 2);
+    EXPECT_EQ(redibujados, 1);
+    EXPECT_FALSE(guion.descarga_abierta);
+}
+
+TEST_F(Flujo, BothRefusedShowOneErrorAndKeepTheDialogOpen) {
+    guion.botones_descarga = {true, false}; // Accept fails, the dialog stays: Cancel
+    EXPECT_FALSE(descargar_juego(0, 1));
+    EXPECT_TRUE(guion.botones_descarga.empty());
+    EXPECT_EQ(guion.errores, QStringList{error_descarga});
+    EXPECT_TRUE(ficheros("zip_games/").isEmpty());
+    EXPECT_TRUE(pedido("JUEGO1.rar"));
+    EXPECT_FALSE(pedido("JUEGO1_extra.zip"));
+    EXPECT_EQ(redibujados, 0);
+}
+
+TEST_F(Flujo, RetryAfterFailureWithTheDialogStillOpen) {
+    guion.botones_descarga = {true, true};
+    // The first Accept finds nothing; by the second the server has the game.
+    srv.guion("GET", "/tarnyx/download/JUEGO1.zip", 404, "{}");
+    srv.guion("GET", "/tarnyx/download/JUEGO1.rar", 404, "{}");
+    srv.poner("JUEGO1.zip", "zip");
+    EXPECT_TRUE(descargar_juego(0, 3));
+    EXPECT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "zip");
+}
+
+TEST_F(Flujo, KindsOfOffer) {
+    srv.poner("JUEGO1.zip", "nuevo");
+    main_config.descargar_extra = false;
+
+    EXPECT_TRUE(descargar_juego(0, 0)); // at once, no dialog
+    EXPECT_TRUE(guion.dialogos_descarga.isEmpty());
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "nuevo");
+
+    for (int tipo : {1, 2, 3}) {
+        guion.botones_descarga = {false};
+        EXPECT_FALSE(descargar_juego(0, tipo)) << tipo; // Cancel
+        EXPECT_EQ(guion.dialogos_descarga.back(), tipo);
+    }
+    EXPECT_EQ(guion.dialogos_descarga.size(), 3);
+
+    // Kind 3: the changed archive is fetched again over the old one.
+    srv.poner("JUEGO1.zip", "actualizado");
+    guion.botones_descarga = {true};
+    EXPECT_TRUE(descargar_juego(0, 3));
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "actualizado");
+
+    srv.servidor->olvidar_peticiones();
+    EXPECT_FALSE(descargar_juego(0, 5));
+    EXPECT_TRUE(srv.servidor->peticiones().empty());
+    EXPECT_EQ(guion.dialogos_descarga.size(), 4);
+    EXPECT_TRUE(guion.errores.isEmpty());
+}
+
+TEST_F(Flujo, ExtrasAreUnpackedIntoExtras) {
+    srv.poner("JUEGO1_extra.zip",
+              zip_de({{"manual/JUEGO1.pdf", "pdf"}, {"maps/JUEGO1.png", "png"}}));
+    guion.botones_descarga = {true};
+    EXPECT_TRUE(descargar_juego(0, 2));
+    EXPECT_EQ(base.leer("extras/manual/JUEGO1.pdf"), "pdf");
+    EXPECT_EQ(base.leer("extras/maps/JUEGO1.png"), "png");
+    EXPECT_FALSE(base.existe("extras/JUEGO1_extra.zip")); // deleted after unpacking
+    EXPECT_FALSE(pedido("JUEGO1.zip"));                   // only the extras
+    EXPECT_EQ(redibujados, 1);
+
+    // A game download brings its extras along when the option is on.
+    srv.poner("JUEGO1.zip", "juego");
+    srv.poner("JUEGO1_extra.zip", zip_de({{"walk/JUEGO1.txt", "guia"}}));
+    EXPECT_TRUE(descargar_juego(0, 0));
+    EXPECT_EQ(base.leer("extras/walk/JUEGO1.txt"), "guia");
+}
+
+TEST_F(Flujo, MissingExtrasAreDroppedSilently) {
+    guion.botones_descarga = {true};
+    EXPECT_TRUE(descargar_juego(0, 2));
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(redibujados, 1);
+    EXPECT_TRUE(ficheros().isEmpty());
+}
+
+TEST_F(Flujo, QmxRomArchiveIsStoredWithoutTheSuffix) {
+    srv.poner("pacman_qmx.zip", "rom");
+    EXPECT_TRUE(descargar_juego(1, 0));
+    EXPECT_EQ(ficheros(), QStringList{"qmx/roms/pacman.zip"});
+    EXPECT_EQ(base.leer("qmx/roms/pacman.zip"), "rom");
+    for (const auto& p : srv.servidor->peticiones())
+        EXPECT_EQ(p.ruta.find("_extra"), std::string::npos) << p.ruta; // never for QMX
+    EXPECT_FALSE(games_final[1].mal);
+}
+
+TEST_F(Flujo, GameListAndPictures) {
+    srv.poner("tarnyx_list.zip", zip_de({{"games.json", "{\"lista\":1}"}}));
+    srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
+    EXPECT_FALSE(descargar_juego(-1, 0)); // the list never reports success
+    EXPECT_EQ(ficheros(), (QStringList{"extras/imgs/JUEGO1_0.png", "games.json"}));
+    EXPECT_EQ(base.leer("games.json"), "{\"lista\":1}");
+    EXPECT_EQ(guion.ocupado.count("mostrar 1"), 2); // unpacking, around each archive
+    EXPECT_EQ(guion.ocupado.back(), "ocultar");
+    EXPECT_EQ(redibujados, 0);
+    EXPECT_TRUE(guion.dialogos_descarga.isEmpty());
+
+    // Without pictures on the server the list still comes, silently.
+    srv.poner("tarnyx_list.zip", zip_de({{"games.json", "{\"lista\":2}"}}));
+    QFile::remove(srv.carpeta.path() + "/descargas/tarnyx_imgs.zip");
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    EXPECT_EQ(base.leer("games.json"), "{\"lista\":2}");
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(Flujo, ConnectionClosedHalfWayLeavesTheOldArchive) {
+    base.escribir("zip_games/JUEGO1.zip", "archivo bueno");
+    QByteArray grande(50 * 1024 * 1024, 'g');
+    srv.poner("grande.bin", grande);
+    srv.guion_fichero("/tarnyx/download/JUEGO1.zip", "descargas/grande.bin", 25 * 1024 * 1024);
+    guion.botones_descarga = {true, false};
+    EXPECT_FALSE(descargar_juego(0, 3));
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "archivo bueno");
+    EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.zip"});
+    EXPECT_EQ(guion.errores, QStringList{error_descarga});
+    EXPECT_EQ(guion.ocupado.back(), "ocultar");
+    EXPECT_FALSE(pedido("JUEGO1.rar")); // a broken transfer is not a refusal
+}
+
+TEST_F(Flujo, FolderNamesMustStayInside) {
+    EXPECT_FALSE(descargar_juego(2, 0));
+    EXPECT_TRUE(srv.servidor->peticiones().empty());
+    EXPECT_EQ(guion.errores, QStringList{error_descarga});
+    for (const char* fuera : {"..\\x", "a\\..\\..\\x", "../x", "\\x", "/x", "C:\\x", "Z:x"})
+        EXPECT_FALSE(carpeta_contenida(fuera)) << fuera;
+    for (const char* dentro : {"x", "a\\b", "x..y", "..x"})
+        EXPECT_TRUE(carpeta_contenida(dentro)) << dentro;
+}
+
+TEST_F(Flujo, RefusedPasswordIsAskedAgain) {
+    srv.poner("JUEGO1.zip", "juego");
+    guardar_password("equivocada");
+    guion.passwords = {QString("secreto")};
+    guion.botones_descarga = {true, true};
+    // First Accept: the ".zip" login is refused and the stored password
+    // forgotten; the ".rar" try asks for it (not on the server: one more error).
+    // Second Accept: the new password works.
+    EXPECT_TRUE(descargar_juego(0, 1));
+    EXPECT_EQ(guion.errores, (QStringList{error_descarga, error_descarga}));
+    EXPECT_TRUE(guion.passwords.empty());
+    EXPECT_EQ(leer_password(), QString("secreto"));
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+}
+
+TEST_F(Flujo, CancelledPasswordPromptEndsTheAccept) {
+    borrar_password();
+    srv.poner("JUEGO1.rar", "rar");
+    guion.passwords = {std::nullopt, QString("secreto")}; // a second prompt would go on
+    guion.botones_descarga = {true};
+    EXPECT_FALSE(descargar_juego(0, 1));
+    EXPECT_EQ(guion.passwords.size(), 1u);
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_TRUE(srv.servidor->peticiones().empty());
+    EXPECT_EQ(leer_password(), std::nullopt);
+}
+
+TEST_F(Flujo, FetchingOneFile) {
+    // A refused file: reported only when asked, the local path untouched.
+    base.escribir("a.zip", "previo");
+    EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", false));
+    EXPECT_TRUE(guion.errores.isEmpty());
+    EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(base.leer("a.zip"), "previo");
+    // After a refusal the session stays open; the next login replaces it.
+    EXPECT_EQ(srv.contar("POST", "/tarnyx/logout"), 0);
+
+    // A failed logout is reported although the file arrived.
+    srv.poner("a.zip", "nuevo");
+    srv.guion("POST", "/tarnyx/logout", 500, "caido");
+    EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", false));
+    EXPECT_EQ(guion.errores.size(), 2);
+    EXPECT_EQ(base.leer("a.zip"), "nuevo");
+
+    EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "b.zip", false));
+    EXPECT_EQ(srv.servidor->sesiones_abiertas(), 3); // the three left open above
+}
+
+TEST_F(Flujo, PlainHttpServerIsRefusedWithAClearMessage) {
+    url_base = "http://127.0.0.1:" + QString::number(srv.servidor->puerto());
+    EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("https")) << guion.errores[0].toStdString();
+    EXPECT_TRUE(srv.servidor->peticiones().empty());
+}
+
+TEST_F(Flujo, ServerQueries) {
+    srv.poner_raiz("version.txt", "21");
+    srv.poner_raiz("crc.txt", "dosbox 3735928559\n");
+    EXPECT_EQ(comprobar_version_lista(), "21");
+    EXPECT_EQ(comprobar_crc_emu("dosbox"), 3735928559u);
+    EXPECT_EQ(comprobar_crc_emu("desconocido"), 0u);
+    for (const char* raro : {R"({"CRC":"12abc"})", R"({"CRC":4294967296})", R"({"CRC":-1})",
+                             R"({"CRC":"+5"})", R"({"CRC":1.5})"}) {
+        srv.guion("GET", "//api/crc/x", 200, raro);
+        EXPECT_EQ(comprobar_crc_emu("x"), 0u) << raro;
+    }
+}
+
+} // namespace

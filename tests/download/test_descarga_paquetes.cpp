@@ -1,0 +1,174 @@
+// The emulator package check against the local server: install on request,
+// the update offered once per run, and nothing started that does not match
+// the server's checksum.
+#include "test_descarga_servidor.h"
+
+#include "catalogue/juegos.h"
+#include "download/credenciales.h"
+#include "download/descargas.h"
+#include "i18n/idiomas.h"
+#include "launch/comprobar_emu.h"
+#include "launch/crc32.h"
+#include "support/guion.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+uint32_t crc_de(const QByteArray& datos) {
+    return uint32_t(
+        crc32(0, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
+}
+
+class Paquetes : public ::testing::Test {
+protected:
+    base_temporal base;
+    servidor_prueba srv;
+    QString crc_txt;
+
+    void SetUp() override {
+        init_crc32();
+        guion.limpiar();
+        credenciales_en_memoria(true);
+        guardar_password("secreto");
+        idioma_ind = idioma_espanol;
+        rellenar_list_descarga();
+        crc32_revisado.fill(false);
+        crear_cliente_api();
+    }
+    void TearDown() override {
+        liberar_cliente_api();
+        credenciales_en_memoria(false);
+        crc32_revisado.fill(false);
+    }
+    // The server's checksum of a package's main file.
+    void crc_servidor(const QString& carpeta, uint32_t crc) {
+        crc_txt += carpeta + " " + QString::number(crc) + "\n";
+        srv.poner_raiz("crc.txt", crc_txt.toUtf8());
+    }
+    int consultas_crc(const std::string& carpeta) const {
+        return srv.contar("GET", "//api/crc/" + carpeta);
+    }
+};
+
+TEST_F(Paquetes, MissingPackageDeclinedLeavesNoFolder) {
+    EXPECT_FALSE(comprobar_emu(1));
+    ASSERT_EQ(guion.preguntas.size(), 1);
+    EXPECT_EQ(guion.preguntas[0], QString::fromUtf8("Para jugar a juegos de ScummVM hay que "
+                                                    "descargar contenido. ¿Deseas continuar?"));
+    EXPECT_FALSE(base.existe("extras/scummvm"));
+    EXPECT_TRUE(srv.servidor->peticiones().empty());
+}
+
+TEST_F(Paquetes, MissingPackageAcceptedIsInstalledAndChecked) {
+    const QByteArray exe = "scummvm programa";
+    srv.poner("scummvm.zip", zip_de({{"scummvm.exe", exe}, {"extras/tema.zip", "tema"}}));
+    crc_servidor("scummvm", crc_de(exe));
+    guion.respuestas = {true};
+    EXPECT_TRUE(comprobar_emu(1));
+    EXPECT_EQ(base.leer("extras/scummvm/scummvm.exe"), exe);
+    EXPECT_EQ(base.leer("extras/scummvm/extras/tema.zip"), "tema");
+    EXPECT_TRUE(base.existe("TEMP/scummvm.zip")); // stays until shut-down
+    EXPECT_EQ(guion.mensajes(), 0);
+    // The next call finds it and compares once with the server: no offer.
+    EXPECT_TRUE(comprobar_emu(1));
+    EXPECT_EQ(guion.preguntas.size(), 1);
+}
+
+TEST_F(Paquetes, AcceptedButFailedDownloadKeepsTheFolder) {
+    guion.respuestas = {true};
+    EXPECT_FALSE(comprobar_emu(9));
+    EXPECT_TRUE(base.existe("extras/ares"));
+    EXPECT_FALSE(base.existe("extras/ares/ares.exe"));
+    EXPECT_EQ(guion.errores.size(), 1); // the download error dialog
+}
+
+TEST_F(Paquetes, InstalledPackageNotMatchingTheServerIsRemoved) {
+    srv.poner("rmg.zip", zip_de({{"rmg.exe", "alterado"}}));
+    crc_servidor("rmg", crc_de("original"));
+    guion.respuestas = {true};
+    EXPECT_FALSE(comprobar_emu(10));
+    EXPECT_FALSE(base.existe("extras/rmg"));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("Nintendo 64"));
+}
+
+TEST_F(Paquetes, UpdateIsOfferedOncePerRun) {
+    base.escribir("extras/hatari/hatari.exe", "viejo");
+    base.escribir("extras/hatari/hatari.cfg", "ajustes");
+    const QByteArray nuevo = "hatari nuevo";
+    srv.poner("hatari.zip", zip_de({{"hatari.exe", nuevo}}));
+    crc_servidor("hatari", crc_de(nuevo));
+
+    guion.respuestas = {false}; // declined: the launch goes on
+    EXPECT_TRUE(comprobar_emu(5));
+    EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_emulador_nuevo]});
+    EXPECT_TRUE(comprobar_emu(5)); // not asked again in this run
+    EXPECT_EQ(guion.preguntas.size(), 1);
+    EXPECT_EQ(consultas_crc("hatari"), 1);
+    EXPECT_EQ(base.leer("extras/hatari/hatari.exe"), "viejo");
+
+    // Next run: accepted, the whole folder is replaced by the package.
+    crc32_revisado.fill(false);
+    guion.respuestas = {true};
+    EXPECT_TRUE(comprobar_emu(5));
+    EXPECT_EQ(base.leer("extras/hatari/hatari.exe"), nuevo);
+    EXPECT_FALSE(base.existe("extras/hatari/hatari.cfg"));
+    EXPECT_EQ(guion.mensajes(), 0);
+}
+
+TEST_F(Paquetes, MatchingOrUnknownChecksumOffersNothing) {
+    base.escribir("extras/apple2/AppleWin.exe", "applewin");
+    base.escribir("extras/atari800/Altirra.exe", "altirra");
+    crc_servidor("apple2", crc_de("applewin"));
+    EXPECT_TRUE(comprobar_emu(2));
+    EXPECT_TRUE(comprobar_emu(3)); // the server gives no checksum for it
+    EXPECT_TRUE(guion.preguntas.isEmpty());
+    EXPECT_TRUE(crc32_revisado[2] && crc32_revisado[3]);
+}
+
+TEST_F(Paquetes, DosboxAndDosboxXShareEntryZero) {
+    base.escribir("extras/dosbox/dosbox.exe", "dosbox");
+    base.escribir("extras/dosbox_x/dosbox-x.exe", "dosbox-x viejo");
+    crc_servidor("dosbox", crc_de("dosbox"));
+    crc_servidor("dosbox_x", crc_de("dosbox-x nuevo"));
+    main_config.motor_msdos = 0;
+    EXPECT_TRUE(comprobar_emu(0));
+    main_config.motor_msdos = 1;
+    EXPECT_TRUE(comprobar_emu(0));
+    EXPECT_TRUE(guion.preguntas.isEmpty());
+    EXPECT_EQ(consultas_crc("dosbox"), 1);
+    EXPECT_EQ(consultas_crc("dosbox_x"), 0);
+
+    EXPECT_STREQ(paquete_emu(0, 0)->paquete, "dosbox.zip");
+    EXPECT_STREQ(paquete_emu(0, 1)->paquete, "dosbox_x.zip");
+    EXPECT_STREQ(paquete_emu(0, 7)->paquete, "dosbox_x.zip");
+    EXPECT_EQ(paquete_emu(motor_qmx, 0), nullptr);
+    EXPECT_EQ(paquete_emu(11, 0), nullptr);
+}
+
+TEST_F(Paquetes, Windows98ImageIsReplacedInPlaceOnlyWhenWhole) {
+    const QByteArray viejo = zip_de({{"win98.img", "imagen vieja"}});
+    const QByteArray nuevo = zip_de({{"win98.img", "imagen nueva"}});
+    base.escribir("extras/win98/win98.zip", viejo);
+    srv.poner("win98.zip", nuevo);
+    crc_servidor("win98", crc_de(nuevo));
+
+    // The connection drops half-way: the installed image stays.
+    srv.guion_fichero("/tarnyx/download/win98.zip", "descargas/win98.zip", nuevo.size() / 2);
+    guion.respuestas = {true};
+    EXPECT_TRUE(comprobar_emu(6));
+    EXPECT_EQ(base.leer("extras/win98/win98.zip"), viejo);
+    EXPECT_EQ(guion.errores.size(), 1);
+
+    crc32_revisado.fill(false);
+    guion.respuestas = {true};
+    EXPECT_TRUE(comprobar_emu(6));
+    EXPECT_EQ(base.leer("extras/win98/win98.zip"), nuevo);
+    // The image is unpacked at each launch, never here.
+    EXPECT_FALSE(base.existe("extras/win98/win98.img"));
+    EXPECT_FALSE(base.existe("TEMP/win98.zip"));
+}
+
+} // namespace
