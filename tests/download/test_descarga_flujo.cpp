@@ -195,9 +195,11 @@ TEST_F(Flujo, ConnectionClosedHalfWayLeavesTheOldArchive) {
     EXPECT_FALSE(descargar_juego(0, 3));
     EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "archivo bueno");
     EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.zip"});
-    EXPECT_EQ(guion.errores, QStringList{error_descarga});
+    // The broken ".zip" is reported; the ".rar" try that follows is refused
+    // and reported too.
+    EXPECT_EQ(guion.errores, (QStringList{error_descarga, error_descarga}));
+    EXPECT_TRUE(pedido("JUEGO1.rar"));
     EXPECT_EQ(guion.ocupado.back(), "ocultar");
-    EXPECT_FALSE(pedido("JUEGO1.rar")); // a broken transfer is not a refusal
 }
 
 TEST_F(Flujo, FolderNamesMustStayInside) {

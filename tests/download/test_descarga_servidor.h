@@ -14,8 +14,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct servidor_prueba {
     QTemporaryDir carpeta;
