@@ -1,7 +1,14 @@
 // The password in the operating system's credential store (a private Secret
 // Service, see main_credenciales.cpp).
+#include "../download/test_descarga_servidor.h"
+
+#include "catalogue/juegos.h"
 #include "download/credenciales.h"
+#include "download/descargas.h"
+#include "settings/ajustes.h"
 #include "support/guion.h"
+
+#include <QDirIterator>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,6 +67,65 @@ TEST_F(Credenciales, CancelledOrEmptyPromptStoresNothing) {
     EXPECT_EQ(password_para_login(), std::nullopt);
     EXPECT_EQ(password_para_login(), std::nullopt);
     EXPECT_EQ(leer_password(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// Every file below a folder holding the bytes of a secret (as UTF-8 or as
+// UTF-16, the two forms a program might write).
+QStringList ficheros_con(const QString& carpeta, const QString& secreto) {
+    const QByteArray utf8 = secreto.toUtf8();
+    const QByteArray utf16(reinterpret_cast<const char*>(secreto.utf16()),
+                           secreto.size() * 2);
+    QStringList r;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray datos = f.readAll();
+            if (datos.contains(utf8) || datos.contains(utf16))
+                r << f.fileName();
+        }
+    }
+    return r;
+}
+
+TEST_F(Credenciales, FullDownloadLeavesNoTraceOfThePassword) {
+    const QString secreto = "Pw_7Xq9Lm2Rt5Vz8";
+    base_temporal base;
+    servidor_prueba srv;
+    srv.servidor->anadir_cuenta("cuenta", secreto.toStdString());
+    usuario = "cuenta";
+    srv.poner("JUEGO1.zip", "juego");
+    srv.poner("JUEGO1_extra.zip", zip_de({{"manual/JUEGO1.txt", "manual"}}));
+    vaciar_catalogo();
+    games_final[0].nombre = "Juego";
+    games_final[0].dir = "JUEGO1";
+    total_juegos = 1;
+    guion.passwords = {secreto};
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    crear_cliente_api();
+    const bool ok = descargar_juego(0, 0) && descargar_juego(0, 0); // typed, then stored
+    liberar_cliente_api();
+    escribir_ajustes();
+    const std::string salida =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    vaciar_catalogo();
+
+    ASSERT_TRUE(ok) << guion.errores.join("|").toStdString();
+    EXPECT_TRUE(guion.passwords.empty());
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+    EXPECT_TRUE(base.existe("tarnyx.ini"));
+    EXPECT_EQ(ficheros_con(base.host, secreto), QStringList{});
+    EXPECT_EQ(ficheros_con(srv.carpeta.path(), secreto), QStringList{}); // a hash only
+    EXPECT_EQ(salida.find(secreto.toStdString()), std::string::npos);
+    const QStringList mostrado = guion.infos + guion.avisos + guion.errores + guion.preguntas;
+    EXPECT_FALSE(mostrado.join("\n").contains(secreto));
+    EXPECT_EQ(leer_password(), secreto);
 }
 
 } // namespace
