@@ -170,17 +170,6 @@ void aceptar_descarga() {
     dialogo_descarga_cerrar();
 }
 
-bool descargar_juego(int n, int tipo) {
-    juego_descarga = n;
-    descarga_ok = false;
-    tipo_descarga = tipo;
-    if (tipo == 0)
-        aceptar_descarga();
-    else if (tipo >= 1 && tipo <= 3)
-        dialogo_descarga_mostrar(tipo);
-    return descarga_ok;
-}
-
 QString comprobar_version_lista() {
     return cliente().GetServerVersion();
 }
