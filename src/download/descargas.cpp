@@ -6,6 +6,7 @@
 #include "download/api_client.h"
 #include "download/credenciales.h"
 #include "download/extraccion.h"
+#include "download/http.h"
 #include "settings/config.h"
 #include "ui/interaccion.h"
 
@@ -67,6 +68,7 @@ bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar
     QString mensaje;
     password_cancelada = false;
     try {
+        url_de(QString()); // a plain-http server is refused before anything is asked
         std::optional<QString> password = password_para_login();
         if (!password) { // the user cancelled the prompt: nothing to report
             password_cancelada = true;

@@ -263,7 +263,10 @@ TEST_F(Flujo, FetchingOneFile) {
 
 TEST_F(Flujo, PlainHttpServerIsRefusedWithAClearMessage) {
     url_base = "http://127.0.0.1:" + QString::number(srv.servidor->puerto());
+    borrar_password();
+    guion.passwords = {QString("secreto")};
     EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_EQ(guion.passwords.size(), 1u); // not even asked
     ASSERT_EQ(guion.errores.size(), 1);
     EXPECT_TRUE(guion.errores[0].contains("https")) << guion.errores[0].toStdString();
     EXPECT_TRUE(srv.servidor->peticiones().empty());
