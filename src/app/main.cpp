@@ -1,5 +1,6 @@
 // Program entry: the toolkit, the visual style, the five windows in their
 // order, and the message loop until the main window closes.
+#include "download/tform5.h"
 #include "platform/senales.h"
 #include "settings/tform4.h"
 #include "ui/imagenes.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     });
 
     auto form1 = std::make_unique<TForm1>();
-    // TODO(download): the download dialog TForm5 is created here, second.
+    auto form5 = std::make_unique<TForm5>();
     auto form2 = std::make_unique<TForm2>();
     auto form4 = std::make_unique<TForm4>();
     auto form3 = std::make_unique<TForm3>(form1.get());

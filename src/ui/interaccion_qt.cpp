@@ -1,6 +1,7 @@
 // What the core asks of the user, answered with Qt dialogs.
 #include "ui/interaccion.h"
 
+#include "download/tform5.h"
 #include "i18n/idiomas.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -99,6 +100,17 @@ std::optional<QString> pedir_password(const QString& usuario) {
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     return d.textValue();
+}
+
+void dialogo_descarga_mostrar(int) {
+    // The dialog reads the kind itself when it is shown.
+    if (Form5)
+        Form5->exec();
+}
+
+void dialogo_descarga_cerrar() {
+    if (Form5 && Form5->isVisible())
+        Form5->accept();
 }
 
 void terminar_programa(int codigo) {
