@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 // Systems whose games offer a version selector: MS-DOS, ScummVM, Windows 98,
@@ -77,9 +76,8 @@ struct tipo_extras {
 tipo_extras extras_de(int n);
 
 // Opens every "$"-separated file of names in folder with the desktop's
-// registered program. For a missing file the download offer is made
-// (ofrecer_descarga: true when the extras are now on disk) and the file is
-// opened when it succeeds; else it is skipped. A name that would leave the
-// folder (absolute, or with a ".." part) is skipped.
-void abrir_ficheros_separados(const QString& nombres, const QString& carpeta,
-                              const std::function<bool()>& ofrecer_descarga);
+// registered program. For a missing file the extras download of the game on
+// the grid's row is offered (descargar_juego kind 2) and the file is opened
+// when it arrived; else it is skipped. A name that would leave the folder
+// (absolute, or with a ".." part) is skipped.
+void abrir_ficheros_separados(const QString& nombres, const QString& carpeta);

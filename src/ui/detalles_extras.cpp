@@ -1,11 +1,12 @@
 #include "ui/detalles.h"
 
+#include "catalogue/juegos.h"
+#include "download/descargas.h"
 #include "platform/arranque.h"
 #include "platform/ficheros.h"
 #include "settings/ajustes.h"
 
-void abrir_ficheros_separados(const QString& nombres, const QString& carpeta,
-                              const std::function<bool()>& ofrecer_descarga) {
+void abrir_ficheros_separados(const QString& nombres, const QString& carpeta) {
     if (nombres.isEmpty())
         return;
     for (const QString& parte : nombres.split(u'$')) {
@@ -15,7 +16,7 @@ void abrir_ficheros_separados(const QString& nombres, const QString& carpeta,
         if (!nombre_relativo_seguro(parte))
             continue;
         const QString ruta = carpeta + parte;
-        if (existe_fichero(ruta) || ofrecer_descarga())
+        if (existe_fichero(ruta) || descargar_juego(numero_juego(), 2))
             abrir_documento(ruta);
     }
 }

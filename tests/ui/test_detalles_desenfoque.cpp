@@ -3,21 +3,12 @@
 #include "base_temporal.h"
 #include "ui/desenfoque.h"
 #include "ui/vista_previa.h"
+#include "ventanas.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
-
-void asegurar_aplicacion() {
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char nombre[] = "test_ui";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);
-}
 
 QImage fila(std::initializer_list<int> grises) {
     QImage r(int(grises.size()), 1, QImage::Format_RGB888);
@@ -149,7 +140,7 @@ TEST(DetallesDesenfoque, UniformStaysUniformAndAnEdgeSpreads) {
 }
 
 TEST(DetallesDesenfoque, PreviewShowsPicturesPlainOrBlurredAndBlackWhenUndecodable) {
-    asegurar_aplicacion();
+    aplicacion();
     base_temporal base;
     QLabel image;
     image.resize(320, 200);
