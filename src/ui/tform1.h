@@ -86,6 +86,10 @@ public:
     // Whether the close sequence has run.
     bool cerrado() const { return cerrado_; }
 
+    // Details panel (tform1_detalles.cpp).
+    void Timer1Timer();
+    void comprobar_extras(int n);
+
     // Window state.
     int old_game = -1;
     QString search_text;
@@ -153,6 +157,17 @@ private:
     void Timer3Timer();
     void StringGrid1KeyUp(int tecla);
     void buscar_tecleado(QChar c);
+
+    // Details panel (tform1_detalles.cpp).
+    void conectar_detalles();
+    void detalles_juego();
+    void detalles_version();
+    void poner_versiones(int n);
+    void quitar_versiones();
+    void abrir_extras(const QString& nombres, const QString& carpeta);
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
 
     bool arrancado_ = false;
     bool cerrado_ = false;

@@ -92,8 +92,7 @@ void TForm1::conectar_eventos() {
     connect(Image7, &TImagen::clicked, this, &TForm1::Image7Click);
     connect(Image8, &TImagen::clicked, this, &TForm1::Image8Click);
     connect(Image9, &TImagen::clicked, this, &TForm1::Image9Click);
-    // TODO(details panel): Image3, Image4, Image5 open the guides, manuals and
-    // maps of the selected game; Timer1 turns the preview pictures.
+    conectar_detalles();
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 }
@@ -173,7 +172,7 @@ void TForm1::ComboBox1Change() {
     // skips a slot still selects the version shown.
     const QVariant slot = ComboBox1->currentData();
     opciones.version = slot.isValid() ? slot.toInt() : -1;
-    // TODO(details panel): the version change refills the details.
+    detalles_version();
     actualizar_descarga();
     StringGrid1->viewport()->update();
 }

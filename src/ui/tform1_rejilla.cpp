@@ -77,8 +77,7 @@ private:
 
 void TForm1::StringGrid1Click() {
     opciones.juego_actual = juego_de_fila(StringGrid1, StringGrid1->currentRow());
-    // TODO(details panel): company, year, preview, versions and extras of the
-    // selected game, with old_game.
+    detalles_juego();
     actualizar_descarga();
 }
 
