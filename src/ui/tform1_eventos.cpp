@@ -4,6 +4,8 @@
 
 #include "catalogue/juegos.h"
 #include "download/version_lista.h"
+#include "launch/ejecutar.h"
+#include "launch/externos.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "settings/tform4.h"
@@ -117,10 +119,8 @@ void TForm1::cambiar_sistema(const tipo_sistema_ui& s) {
         return;
     StringGrid1->setCurrentCell(0, 0);
     mostrar_juegos();
-    if (s.comprobar_emulador) {
-        // TODO(download): comprobar_emu(s.motor) once the emulator package
-        // check is on main.
-    }
+    if (s.comprobar_emulador)
+        comprobar_emu(s.motor);
 }
 
 // At most one advanced group is visible: the current system's own, while
@@ -191,7 +191,7 @@ void TForm1::Image6Click() {
 
 void TForm1::Image7Click() {
     ejecutar_setup = true;
-    // TODO(launch): form_principal_execute() once the launch pipeline is on main.
+    form_principal_execute();
     ejecutar_setup = false;
     if (isVisible())
         GroupBox7->setFocus();
@@ -217,6 +217,6 @@ void TForm1::Timer3Timer() {
 }
 
 void TForm1::ejecutar_juego() {
-    // TODO(launch): form_principal_execute() once the launch pipeline is on main.
+    form_principal_execute();
     enfocar_rejilla();
 }

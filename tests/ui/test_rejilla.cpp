@@ -81,9 +81,15 @@ TEST_F(Rejilla, NoMatchLeavesTheSelectionAndKeepsTheTypedText) {
     EXPECT_EQ(f1->search_text, QStringLiteral("q1"));
 }
 
-TEST_F(Rejilla, TheFirstEnterAfterStartUpOnlyClearsTheFlag) {
+TEST_F(Rejilla, TheFirstEnterAfterStartUpOnlyClearsTheFlagAndTheNextLaunches) {
     EXPECT_TRUE(estoy_ejecutando);
     elegir_fila(3);
+    soltar(f1->StringGrid1, Qt::Key_Return);
+    EXPECT_FALSE(estoy_ejecutando);
+    // A launch raises the flag again first thing, so the Enter that closes a
+    // message it shows does not start the game twice.
+    soltar(f1->StringGrid1, Qt::Key_Return);
+    EXPECT_TRUE(estoy_ejecutando);
     soltar(f1->StringGrid1, Qt::Key_Return);
     EXPECT_FALSE(estoy_ejecutando);
     // An arrow or a letter also clears it.
