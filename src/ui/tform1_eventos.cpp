@@ -5,7 +5,7 @@
 #include "catalogue/juegos.h"
 #include "download/version_lista.h"
 #include "launch/ejecutar.h"
-#include "launch/externos.h"
+#include "launch/comprobar_emu.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "settings/tform4.h"
