@@ -95,48 +95,68 @@ int main(int argc, char** argv) {
 
     double mejor_curl = 0, mejor_tarnyx = 0;
     for (int r = 1; r <= rondas; ++r) {
-        // curl: a fresh login for its token, then the same file to the same disk.
-        TApiClient sesion_curl;
-        QString msg;
-        if (!sesion_curl.login("bench", "bench", msg)) {
-            std::fprintf(stderr, "login failed: %s\n", qPrintable(msg));
+        // curl: its token from a login made beforehand, so that only the
+        // transfer is timed, as for the launcher below.
+        auto medir_curl = [&]() -> qint64 {
+            TApiClient sesion;
+            QString msg;
+            if (!sesion.login("bench", "bench", msg))
+                return -1;
+            const QString salida = raiz + "/salida/curl.bin";
+            QElapsedTimer t;
+            t.start();
+            const int rc =
+                QProcess::execute("curl", {"-sS", "--fail", "--cacert", certificado, "-H",
+                                           "Authorization: Bearer " + sesion.token(), "-o", salida,
+                                           url_base + "/tarnyx/download/grande.bin"});
+            const qint64 ms = t.elapsed();
+            const bool ok = rc == 0 && QFileInfo(salida).size() == bytes;
+            QFile::remove(salida);
+            sesion.logout(msg);
+            return ok ? ms : -1;
+        };
+        // The launcher: login, then the timed download, then logout.
+        qint64 ms_sesion = 0;
+        auto medir_tarnyx = [&]() -> qint64 {
+            TApiClient cliente;
+            QString msg;
+            QElapsedTimer t;
+            t.start();
+            if (!cliente.login("bench", "bench", msg))
+                return -1;
+            const qint64 antes = t.elapsed();
+            const QString salida = raiz + "/salida/tarnyx.bin";
+            const bool ok = cliente.downloadFile("grande.bin", salida, msg) &&
+                            QFileInfo(salida).size() == bytes;
+            const qint64 ms = t.elapsed() - antes;
+            QFile::remove(salida);
+            cliente.logout(msg);
+            ms_sesion = t.elapsed();
+            return ok ? ms : -1;
+        };
+        // Alternate who goes first, so that neither always meets the other's
+        // disk write-back.
+        qint64 ms_curl, ms_tarnyx;
+        if (r % 2) {
+            ms_curl = medir_curl();
+            ms_tarnyx = medir_tarnyx();
+        } else {
+            ms_tarnyx = medir_tarnyx();
+            ms_curl = medir_curl();
+        }
+        if (ms_curl < 0 || ms_tarnyx < 0) {
+            std::fprintf(stderr, "a download failed (curl %lld, launcher %lld)\n",
+                         static_cast<long long>(ms_curl), static_cast<long long>(ms_tarnyx));
             return 1;
         }
-        const QString salida_curl = raiz + "/salida/curl.bin";
-        QElapsedTimer t;
-        t.start();
-        const int rc =
-            QProcess::execute("curl", {"-sS", "--fail", "--cacert", certificado, "-H",
-                                       "Authorization: Bearer " + sesion_curl.token(), "-o",
-                                       salida_curl, url_base + "/tarnyx/download/grande.bin"});
-        const qint64 ms_curl = t.elapsed();
-        if (rc != 0 || QFileInfo(salida_curl).size() != bytes) {
-            std::fprintf(stderr, "curl failed (%d)\n", rc);
-            return 1;
-        }
-        QFile::remove(salida_curl);
-        sesion_curl.logout(msg);
-
-        // The launcher: login, download, logout, as a game download does.
-        const QString salida = raiz + "/salida/tarnyx.bin";
-        TApiClient cliente;
-        t.restart();
-        bool ok = cliente.login("bench", "bench", msg) &&
-                  cliente.downloadFile("grande.bin", salida, msg) && cliente.logout(msg);
-        const qint64 ms_tarnyx = t.elapsed();
-        if (!ok || QFileInfo(salida).size() != bytes) {
-            std::fprintf(stderr, "launcher download failed: %s\n", qPrintable(msg));
-            return 1;
-        }
-        QFile::remove(salida);
-
         const double v_curl = mib_por_segundo(bytes, ms_curl);
         const double v_tarnyx = mib_por_segundo(bytes, ms_tarnyx);
         mejor_curl = std::max(mejor_curl, v_curl);
         mejor_tarnyx = std::max(mejor_tarnyx, v_tarnyx);
-        std::printf("round %d: curl %.1f MiB/s (%lld ms), launcher %.1f MiB/s (%lld ms)\n", r,
-                    v_curl, static_cast<long long>(ms_curl), v_tarnyx,
-                    static_cast<long long>(ms_tarnyx));
+        std::printf("round %d: curl %.1f MiB/s (%lld ms), launcher %.1f MiB/s (%lld ms; %lld ms "
+                    "with login and logout)\n",
+                    r, v_curl, static_cast<long long>(ms_curl), v_tarnyx,
+                    static_cast<long long>(ms_tarnyx), static_cast<long long>(ms_sesion));
     }
     servidor.terminate();
     servidor.waitForFinished(5000);
