@@ -13,8 +13,10 @@
 TForm5* Form5 = nullptr;
 
 namespace {
+// The designed client area is 482 x 123, which cuts the buttons' lower
+// 14 pixels off; the height is the buttons' bottom plus the same margin.
 constexpr int ancho = 482;
-constexpr int alto = 123;
+constexpr int alto = 145;
 constexpr int fuente = 12;
 } // namespace
 
@@ -32,7 +34,11 @@ TForm5::TForm5(QWidget* padre) : QDialog(padre) {
     Label1 =
         new QLabel(QString::fromUtf8("Este juego no esta disponible. ¿Deseas descargarlo?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    colocar(Label1, 8, 24, 436, 25);
+    // Two lines and the whole width: the questions of some languages do
+    // not fit the designed single line of 436 pixels.
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    colocar(Label1, 8, 8, 466, 66);
     fuente_propia(Label1, 19);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
