@@ -16,8 +16,11 @@ public:
     // 0: downloading (the active language's text), 1: unpacking; any other
     // mode leaves the label as it is.
     int message_num = 0;
-    // Bytes received and expected; total <= 0 draws no bar.
+    // Bytes received and expected; total <= 0 means the size is not known
+    // (no share and no bar then).
     void progreso(int64_t recibidos, int64_t total);
+    // The figures the window shows under its label; empty before any progress.
+    QString texto_progreso() const;
 
     QLabel* Label1;
 
