@@ -30,7 +30,8 @@ QStringList abridor_prueba::abiertos() const {
 
 QStringList abridor_prueba::esperar(int cuantos) const {
     // The opener is started detached, so its note comes a moment later.
-    QTest::qWaitFor([&] { return abiertos().size() >= cuantos; }, 5000);
+    // A timeout is not an error here: the caller compares what was opened.
+    (void)QTest::qWaitFor([&] { return abiertos().size() >= cuantos; }, 5000);
     QTest::qWait(150);
     return abiertos();
 }
