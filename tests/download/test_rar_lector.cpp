@@ -127,21 +127,26 @@ TEST_F(LectorRar, PasswordHandlerIsAskedAndItsAnswerReachesTheLibrary) {
 }
 
 TEST_F(LectorRar, MissingVolumeIsAskedForThroughTheHandlerAndEndsThePass) {
+    // Single-digit volume numbers (juego.part + 1 ... 6) are followed as well
+    // as the fixture's two-digit ones; volume 3 is left out.
+    auto volumen = [](int i) { return QString("juego.part%1.rar").arg(i); };
     for (int i : {1, 2, 4, 5, 6})
-        copia(QString("rar4_multivol.part%1.rar").arg(i));
+        ASSERT_TRUE(
+            QFile::copy(fixture(QString("rar4_multivol.part%1.rar").arg(i, 2, 10, QChar('0'))),
+                        base.host + volumen(i)));
     TRAR rar;
     QStringList pedidos;
     rar.onNextVolumeRequired = [&](TRARArchive*, const QString& n, QString&, bool& cancelar) {
         pedidos << n;
         cancelar = true;
     };
-    EXPECT_FALSE(rar.extractArchive(base.windows + "rar4_multivol.part1.rar", base.windows + "x"));
+    EXPECT_FALSE(rar.extractArchive(base.windows + volumen(1), base.windows + "x"));
     ASSERT_FALSE(pedidos.isEmpty());
-    EXPECT_TRUE(pedidos[0].endsWith("rar4_multivol.part3.rar"));
+    EXPECT_TRUE(pedidos[0].endsWith(volumen(3)));
     EXPECT_EQ(rar.lastResult(), ERAR_EOPEN);
     // Without a handler the pass ends all the same.
     TRAR sin;
-    EXPECT_FALSE(sin.extractArchive(base.windows + "rar4_multivol.part1.rar", base.windows + "y"));
+    EXPECT_FALSE(sin.extractArchive(base.windows + volumen(1), base.windows + "y"));
     EXPECT_EQ(guion.mensajes(), 0);
 }
 
@@ -170,12 +175,12 @@ TEST_F(LectorRar, ListingReportsMembersWithTheirHeaderFacts) {
 
 TEST_F(LectorRar, ErrorInsideTheCallbackIsShownAndThePassStillEnds) {
     for (int i : {1, 2, 4, 5, 6})
-        copia(QString("rar4_multivol.part%1.rar").arg(i));
+        copia(QString("rar4_multivol.part%1.rar").arg(i, 2, 10, QChar('0')));
     TRAR rar;
     rar.onNextVolumeRequired = [](TRARArchive*, const QString&, QString&, bool&) {
         throw std::runtime_error("handler failed");
     };
-    EXPECT_FALSE(rar.extractArchive(base.windows + "rar4_multivol.part1.rar", base.windows + "x"));
+    EXPECT_FALSE(rar.extractArchive(base.windows + "rar4_multivol.part01.rar", base.windows + "x"));
     ASSERT_FALSE(guion.avisos.isEmpty());
     EXPECT_EQ(guion.avisos[0], "TRAR exception in unRarCallBack");
 }

@@ -34,7 +34,7 @@ TEST(VolumenesUnrar, OldNumberingIsFollowedFromTheFirstVolume) {
     QTemporaryDir dir;
     std::vector<QString> n = {"juego.rar", "juego.r00", "juego.r01",
                               "juego.r02", "juego.r03", "juego.r04"};
-    copiar_volumenes("rar4_multivol.part%1.rar", 6, dir.path(), n);
+    copiar_volumenes("rar4_multivol.part0%1.rar", 6, dir.path(), n);
     tipo_opciones_pasada op;
     op.destino = dir.filePath("x").toStdString();
     const tipo_pasada p = pasar(dir.filePath("juego.rar").toStdString(), op);
@@ -122,8 +122,8 @@ TEST_P(ListaUnrar, CountsSplitMembersAsTheModeAsks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modos, ListaUnrar,
-    ::testing::Values(tipo_caso_lista{"rar4_multivol.part1.rar", RAR_OM_LIST, 2},
-                      tipo_caso_lista{"rar4_multivol.part1.rar", RAR_OM_LIST_INCSPLIT, 7},
+    ::testing::Values(tipo_caso_lista{"rar4_multivol.part01.rar", RAR_OM_LIST, 2},
+                      tipo_caso_lista{"rar4_multivol.part01.rar", RAR_OM_LIST_INCSPLIT, 7},
                       tipo_caso_lista{"rar5_multivol.part01.rar", RAR_OM_LIST_INCSPLIT, 9}));
 
 } // namespace
