@@ -1,5 +1,6 @@
 #include "extraccion.h"
 
+#include "nombres_miembro.h"
 #include "rar.h"
 
 #include "platform/ficheros.h"
@@ -34,17 +35,6 @@ struct ventana_ocupado {
     ~ventana_ocupado() { ocupado_ocultar(); }
 };
 
-std::vector<std::string> componentes(const std::string& ruta) {
-    std::vector<std::string> r(1);
-    for (char c : ruta) {
-        if (c == '/')
-            r.emplace_back();
-        else
-            r.back() += c;
-    }
-    return r;
-}
-
 // Stored names use "/" (and, from careless Windows tools, "\").
 std::string nombre_entrada(const char* crudo) {
     std::string n = crudo ? crudo : "";
@@ -54,39 +44,10 @@ std::string nombre_entrada(const char* crudo) {
     return n;
 }
 
-bool dentro(const std::string& nombre) {
-    if (nombre.empty() || nombre[0] == '/' || (nombre.size() >= 2 && nombre[1] == ':'))
-        return false;
-    for (const std::string& c : componentes(nombre))
-        if (c == "..")
-            return false;
-    return true;
-}
-
-// A link stored at `nombre` whose target, taken from the link's folder,
-// stays inside the target folder.
-bool enlace_dentro(const std::string& nombre, const std::string& objetivo) {
-    if (!dentro(objetivo))
-        return false;
-    int nivel = -1;
-    for (const std::string& c : componentes(nombre))
-        if (!c.empty() && c != ".")
-            ++nivel;
-    for (const std::string& c : componentes(objetivo)) {
-        if (c == "..") {
-            if (--nivel < 0)
-                return false;
-        } else if (!c.empty() && c != ".") {
-            ++nivel;
-        }
-    }
-    return true;
-}
-
 // Whether a folder on the entry's way below the target is a link: nothing
 // is written through one. An existing link in the last place is replaced.
 bool pasa_por_enlace(const std::string& raiz, const std::string& nombre) {
-    std::vector<std::string> c = componentes(nombre);
+    std::vector<std::string> c = partes_de_nombre(nombre);
     c.pop_back();
     std::string ruta = raiz;
     for (const std::string& p : c) {
@@ -132,16 +93,16 @@ void extraer_zip(const QString& archivo, const QString& destino) {
         if (r < ARCHIVE_WARN)
             fallar(archivo, lector.get());
         const std::string nombre = nombre_entrada(archive_entry_pathname(e));
-        if (!dentro(nombre) || pasa_por_enlace(raiz, nombre))
+        if (!nombre_seguro(nombre) || pasa_por_enlace(raiz, nombre))
             continue;
         if (archive_entry_filetype(e) == AE_IFLNK) {
             const char* t = archive_entry_symlink(e);
-            if (!t || !enlace_dentro(nombre, nombre_entrada(t)))
+            if (!t || !enlace_seguro(nombre, nombre_entrada(t)))
                 continue;
         }
         if (const char* h = archive_entry_hardlink(e)) {
             const std::string objetivo = nombre_entrada(h);
-            if (!dentro(objetivo))
+            if (!nombre_seguro(objetivo))
                 continue;
             archive_entry_copy_hardlink(e, (raiz + "/" + objetivo).c_str());
         }

@@ -14,21 +14,6 @@ namespace {
 
 const size_t bloque = 256 * 1024;
 
-std::vector<std::string> partes(const std::string& ruta) {
-    std::vector<std::string> r;
-    std::string p;
-    for (char c : ruta) {
-        if (c == '/' || c == '\\') {
-            r.push_back(p);
-            p.clear();
-        } else {
-            p += c;
-        }
-    }
-    r.push_back(p);
-    return r;
-}
-
 bool crear_cadena(const std::string& ruta) {
     if (ruta.empty())
         return true;
@@ -56,7 +41,7 @@ std::string carpeta_de(const std::string& ruta) {
 // Creates the member's folders below `raiz`; false when a folder on the way
 // is a link or a file, so that nothing is ever written through a link.
 bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, bool con_ultimo) {
-    std::vector<std::string> c = partes(nombre);
+    std::vector<std::string> c = partes_de_nombre(nombre);
     if (!con_ultimo)
         c.pop_back();
     std::string ruta = raiz;
@@ -176,37 +161,6 @@ int codigo_libarchive(struct archive* ar) {
         s.find("unavailable") != std::string::npos)
         return ERAR_UNKNOWN_FORMAT;
     return ERAR_BAD_DATA;
-}
-
-bool nombre_seguro(const std::string& nombre) {
-    if (nombre.empty() || nombre[0] == '/' || nombre[0] == '\\')
-        return false;
-    if (nombre.size() >= 2 && nombre[1] == ':')
-        return false;
-    for (const std::string& p : partes(nombre))
-        if (p == "..")
-            return false;
-    return true;
-}
-
-bool enlace_seguro(const std::string& nombre, const std::string& destino) {
-    if (destino.empty() || !nombre_seguro(destino))
-        return false;
-    int profundidad = 0;
-    std::vector<std::string> c = partes(nombre);
-    c.pop_back();
-    for (const std::string& p : c)
-        if (!p.empty() && p != ".")
-            ++profundidad;
-    for (const std::string& p : partes(destino)) {
-        if (p == "..") {
-            if (--profundidad < 0)
-                return false;
-        } else if (!p.empty() && p != ".") {
-            ++profundidad;
-        }
-    }
-    return true;
 }
 
 int escribir_miembro(struct archive* lector, struct archive_entry* entrada,

@@ -7,6 +7,8 @@
 #include "cabeceras.h"
 #include "unrar.h"
 
+#include "download/nombres_miembro.h"
+
 #include <string>
 
 struct archive;
@@ -30,8 +32,3 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
 // The interface's code for libarchive's last failure: an unsupported
 // variant or damaged data.
 int codigo_libarchive(struct archive* ar);
-
-// Whether a stored name stays below the target: relative, no "..", no drive.
-bool nombre_seguro(const std::string& nombre);
-// Whether a link stored at `nombre` pointing at `destino` stays below the target.
-bool enlace_seguro(const std::string& nombre, const std::string& destino);
