@@ -4,6 +4,7 @@
 #include "download/extraccion.h"
 #include "i18n/idiomas.h"
 #include "launch/crc32.h"
+#include "launch/nativo.h"
 #include "platform/ficheros.h"
 #include "settings/config.h"
 #include "ui/interaccion.h"
@@ -80,6 +81,10 @@ QString destino_paquete(const tipo_paquete_emu& p) {
 bool comprobar_emu(int32_t motor) {
     const tipo_paquete_emu* p = paquete_emu(motor, main_config.motor_msdos);
     if (p == nullptr)
+        return true;
+    // A native build serving in place of a missing package: nothing to offer
+    // and nothing to remove.
+    if (servido_por_nativo(motor))
         return true;
     const QString nombre = QString::fromLatin1(p->nombre);
     const QString pregunta =

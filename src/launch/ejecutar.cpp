@@ -6,6 +6,7 @@
 #include "launch/crc32.h"
 #include "launch/externos.h"
 #include "launch/lanzamiento.h"
+#include "launch/nativo.h"
 #include "platform/ficheros.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
@@ -129,7 +130,9 @@ void ejecutar(int n) {
         return;
     if (motor < 0 || motor > motor_n64)
         return;
-    realizar_lanzamiento(lanzamiento_de(motor, n, carpeta));
+    tipo_lanzamiento l = lanzamiento_de(motor, n, carpeta);
+    preparar_nativo(motor, l);
+    realizar_lanzamiento(l);
 }
 
 } // namespace

@@ -18,4 +18,14 @@ bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
 // Opens a document with the desktop's registered program.
 bool abrir_documento(const std::string& ruta);
 
+// Whether the host file is a program of this system (ELF, or a script
+// starting with "#!"); never on Windows, where every emulator is native.
+bool es_programa_nativo(const std::string& ruta);
+
+// Host path of an emulator's own build for this system: the program named by
+// ajuste (a path, or a name looked up on PATH) when it is given, else the
+// program called nombre on PATH or in the distributions' games folders.
+// Empty when none is found, and always on Windows.
+std::string buscar_programa_nativo(const std::string& nombre, const std::string& ajuste);
+
 } // namespace so

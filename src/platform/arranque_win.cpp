@@ -50,4 +50,13 @@ bool abrir_documento(const std::string& ruta) {
     return abrir(ruta, std::string());
 }
 
+bool es_programa_nativo(const std::string&) {
+    return false;
+}
+
+std::string buscar_programa_nativo(const std::string&, const std::string&) {
+    // The emulators are the Windows packages themselves.
+    return std::string();
+}
+
 } // namespace so

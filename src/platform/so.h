@@ -18,6 +18,11 @@ std::string variable_entorno(const char* nombre);
 std::string ruta_host(const std::string& ruta_windows);
 std::string ruta_windows(const std::string& ruta_host);
 
+// A Windows-form path as the user of this system reads and writes paths, and
+// back: host paths on POSIX, the paths themselves on Windows.
+std::string ruta_visible(const std::string& ruta_windows);
+std::string ruta_de_visible(const std::string& texto);
+
 // Name of the ANSI code page for text conversion ("windows-1252" on POSIX).
 std::string nombre_codigo_ansi();
 

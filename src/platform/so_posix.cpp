@@ -108,6 +108,14 @@ std::string ruta_windows(const std::string& ruta_host) {
     return r.toStdString();
 }
 
+std::string ruta_visible(const std::string& ruta_windows) {
+    return ruta_host(ruta_windows);
+}
+
+std::string ruta_de_visible(const std::string& texto) {
+    return ruta_windows(texto);
+}
+
 std::string nombre_codigo_ansi() {
     return "windows-1252";
 }

@@ -66,6 +66,14 @@ std::string ruta_windows(const std::string& ruta) {
     return so::ruta_host(ruta);
 }
 
+std::string ruta_visible(const std::string& ruta_windows) {
+    return ruta_windows;
+}
+
+std::string ruta_de_visible(const std::string& texto) {
+    return texto;
+}
+
 std::string nombre_codigo_ansi() {
     return "windows-" + std::to_string(GetACP());
 }
