@@ -195,8 +195,9 @@ TEST_F(Ventanas, PathsAreShownAsHostPathsAndStoredInWindowsForm) {
         },
         f4->Button1);
     EXPECT_EQ(shown_dosbox, base->host + "Extras/Config/dosbox.conf");
-    EXPECT_EQ(shown_manual, base->host + "extras/manual/");
-    EXPECT_EQ(shown_mt32, base->host + "extras/mt32");
+    // The folder on disk is "Extras": the shown path is the one found.
+    EXPECT_EQ(shown_manual, base->host + "Extras/manual/");
+    EXPECT_EQ(shown_mt32, base->host + "Extras/mt32");
     // Untouched fields keep their stored text, whatever case or drive it has.
     EXPECT_EQ(main_config.config_dosbox, b + "EXTRAS\\CONFIG\\DOSBOX.CONF");
     EXPECT_EQ(main_config.config_scummvm, QStringLiteral("C:\\Juegos\\scummvm.ini"));
