@@ -52,7 +52,8 @@ bool lanzar(const QString& programa, const QStringList& argumentos, std::string&
 } // namespace
 
 bool iniciar_programa(const std::string& ejecutable, const std::string&,
-                      const std::vector<std::string>& argumentos, std::string& error) {
+                      const std::vector<std::string>& argumentos, std::uintptr_t,
+                      std::string& error) {
     QStringList args;
     for (const std::string& a : argumentos)
         args << texto(a);

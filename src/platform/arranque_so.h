@@ -3,6 +3,7 @@
 // host paths in UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@ namespace so {
 // Starts a program without waiting for it, in the launcher's working folder.
 // linea is the Windows parameter string (what the Windows shell is given);
 // argumentos is the same string split as a Windows program would split it
-// (what a POSIX exec is given). On failure error says why, for the user.
+// (what a POSIX exec is given). propietario is the native handle of the
+// window that owns the start (0: none; POSIX has no use for it). On failure
+// error says why, for the user.
 bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
-                      const std::vector<std::string>& argumentos, std::string& error);
+                      const std::vector<std::string>& argumentos, std::uintptr_t propietario,
+                      std::string& error);
 
 // Opens a document with the desktop's registered program.
 bool abrir_documento(const std::string& ruta);
