@@ -336,14 +336,12 @@ TEST_F(DetallesVentana, ScummVMStartsTheVersionTheSelectorShowsWhenSlotOneIsSkip
         return QString::fromUtf8(base->leer("extras/scummvm/argumentos.txt")).split(u'\n');
     };
     QStringList args = lanzar();
-    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEYDE"))
-        << args.join(' ').toStdString();
+    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEYDE")) << args.join(' ').toStdString();
     EXPECT_TRUE(args.contains("--language=de")) << args.join(' ').toStdString();
 
     f1->ComboBox1->setCurrentIndex(0);
     args = lanzar();
-    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEY"))
-        << args.join(' ').toStdString();
+    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEY")) << args.join(' ').toStdString();
     EXPECT_TRUE(args.contains("--language=en")) << args.join(' ').toStdString();
     EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('\n').toStdString();
 }
