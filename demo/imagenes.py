@@ -70,7 +70,56 @@ def puzle(fase):
     return p
 
 
+# The flag over the castle tells the version's language.
+BANDERAS = {
+    "lure": ("cruz", (255, 255, 255), (200, 16, 46)),
+    "lure_de": ("franjas", (0, 0, 0), (221, 0, 0), (255, 206, 0)),
+    "lure_es": ("franjas", (170, 21, 27), (241, 191, 0), (170, 21, 27)),
+    "lure_fr": ("barras", (0, 35, 149), (255, 255, 255), (237, 41, 57)),
+    "lure_it": ("barras", (0, 146, 70), (255, 255, 255), (206, 43, 55)),
+}
+
+
+def castillo(bandera, fase):
+    """A castle on a hill at dusk (night in the second picture), a flag on
+    its keep."""
+    cielo_alto = mezcla((40, 30, 90), (5, 5, 25), fase)
+    cielo_bajo = mezcla((250, 140, 60), (40, 40, 90), fase)
+
+    def muro(x, y):
+        colina = 170 - 25 * math.cos((x - 160) / 110.0)
+        if y > colina:
+            return True
+        if 90 <= x < 230 and y > 110:  # curtain wall with battlements
+            return y > 104 or (x // 8) % 2 == 0
+        for izq, der, alto in ((70, 100, 80), (220, 250, 80), (140, 180, 45)):
+            if izq <= x < der and y > alto:
+                return y > alto + 6 or (x // 6) % 2 == 0
+        return False
+
+    def p(x, y):
+        if 177 <= x < 179 and 18 <= y < 45:  # flagpole
+            return (60, 50, 40)
+        if 179 <= x < 209 and 18 <= y < 36:
+            u, v = (x - 179) / 30.0, (y - 18) / 18.0
+            if bandera[0] == "cruz":
+                return bandera[2] if abs(u - 0.5) < 0.1 or abs(v - 0.5) < 0.12 else bandera[1]
+            if bandera[0] == "franjas":
+                return bandera[1 + min(2, int(v * 3))]
+            return bandera[1 + min(2, int(u * 3))]
+        if muro(x, y):
+            ventana = (x % 14 in (6, 7)) and (y % 22 in range(8, 14)) and y < 150
+            return (250, 210, 90) if ventana and fase > 0.5 else (25, 20, 30)
+        if fase > 0.5 and (x * 37 + y * 101) % 211 == 0:
+            return (255, 255, 255)
+        return mezcla(cielo_alto, cielo_bajo, y / 170.0)
+    return p
+
+
 if __name__ == "__main__":
     for nombre, dibujo in (("democuev", cueva), ("democarr", carrera), ("demopuzl", puzle)):
         for n, fase in enumerate((0.0, 1.0)):
             png("imgs/%s_%03d.png" % (nombre, n), dibujo(fase))
+    for nombre, bandera in BANDERAS.items():
+        for n, fase in enumerate((0.0, 1.0)):
+            png("imgs/%s_%03d.png" % (nombre, n), castillo(bandera, fase))

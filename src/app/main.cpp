@@ -3,6 +3,7 @@
 // escapes an event handler is shown and the loop goes on (TAplicacion).
 #include "app/aplicacion.h"
 #include "download/tform5.h"
+#include "platform/arranque.h"
 #include "platform/senales.h"
 #include "settings/tform4.h"
 #include "ui/imagenes.h"
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
     });
 
     auto form1 = std::make_unique<TForm1>();
+    // Emulators are started with the main window as their owner; its native
+    // handle is taken at each start, as the window system may replace it.
+    poner_ventana_propietaria([] { return Form1 ? std::uintptr_t(Form1->winId()) : 0; });
     auto form5 = std::make_unique<TForm5>();
     auto form2 = std::make_unique<TForm2>();
     auto form4 = std::make_unique<TForm4>();

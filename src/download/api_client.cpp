@@ -49,8 +49,7 @@ QString consulta(const QString& ruta, const QString& miembro) {
         tipo_respuesta_http r = enviar_peticion(p);
         if (r.estado != 200)
             return "0";
-        QString texto = miembro_como_texto(r.cuerpo, miembro);
-        return texto.isEmpty() ? QString("0") : texto;
+        return miembro_como_texto(r.cuerpo, miembro);
     } catch (const std::exception&) {
         return "0";
     }

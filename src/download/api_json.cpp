@@ -1,5 +1,6 @@
 #include "download/api_json.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -120,21 +121,112 @@ std::optional<TMessageResponse> leer_mensaje(const QString& cuerpo, QString& err
     return r;
 }
 
+namespace {
+
+// Walks a document that the JSON reader has already accepted, to find where
+// each top-level member's value is written: a number's own text is lost
+// once it is read as a double (12.50 would come back as 12.5, 1e2 as 100).
+class texto_crudo {
+public:
+    explicit texto_crudo(const QByteArray& d) : d_(d) {
+        if (d_.startsWith("\xEF\xBB\xBF"))
+            i_ = 3;
+    }
+
+    // The text of the value of the last top-level member named nombre
+    // (the one the reader keeps when a name repeats).
+    QByteArray valor_de(const QString& nombre) {
+        QByteArray r;
+        blancos();
+        if (!toca('{'))
+            return r;
+        ++i_;
+        for (;;) {
+            blancos();
+            if (!toca('"'))
+                return r;
+            const qsizetype a = i_;
+            cadena();
+            const QString clave = nombre_de(d_.mid(a, i_ - a));
+            blancos();
+            ++i_; // ':'
+            blancos();
+            const qsizetype b = i_;
+            valor();
+            if (clave == nombre)
+                r = d_.mid(b, i_ - b);
+            blancos();
+            if (!toca(','))
+                return r;
+            ++i_;
+        }
+    }
+
+private:
+    bool toca(char c) const { return i_ < d_.size() && d_[i_] == c; }
+
+    void blancos() {
+        while (i_ < d_.size() &&
+               (d_[i_] == ' ' || d_[i_] == '\t' || d_[i_] == '\n' || d_[i_] == '\r'))
+            ++i_;
+    }
+
+    void cadena() {
+        ++i_; // opening quote
+        while (i_ < d_.size() && d_[i_] != '"')
+            i_ += d_[i_] == '\\' ? 2 : 1;
+        ++i_; // closing quote
+    }
+
+    void valor() {
+        if (toca('"')) {
+            cadena();
+            return;
+        }
+        if (toca('{') || toca('[')) {
+            int nivel = 0;
+            do {
+                if (toca('"')) {
+                    cadena();
+                    continue;
+                }
+                if (toca('{') || toca('['))
+                    ++nivel;
+                else if (toca('}') || toca(']'))
+                    --nivel;
+                ++i_;
+            } while (nivel > 0 && i_ < d_.size());
+            return;
+        }
+        // A number or a literal runs to the next separator.
+        while (i_ < d_.size() && !QByteArray(",}] \t\n\r").contains(d_[i_]))
+            ++i_;
+    }
+
+    // A member name with its escapes resolved, as the reader compares it.
+    static QString nombre_de(const QByteArray& literal) {
+        if (!literal.contains('\\'))
+            return QString::fromUtf8(literal.mid(1, literal.size() - 2));
+        return QJsonDocument::fromJson("[" + literal + "]").array().at(0).toString();
+    }
+
+    const QByteArray& d_;
+    qsizetype i_ = 0;
+};
+
+} // namespace
+
 QString miembro_como_texto(const QByteArray& cuerpo, const QString& nombre) {
     QJsonParseError pe;
     QJsonDocument doc = QJsonDocument::fromJson(cuerpo, &pe);
     if (pe.error != QJsonParseError::NoError || !doc.isObject())
         return "0";
-    QJsonValue v = doc.object().value(nombre);
+    const QJsonValue v = doc.object().value(nombre);
+    // A string's contents as they are, even empty; a number as the server
+    // wrote it. Whoever needs an integer converts the text.
     if (v.isString())
         return v.toString();
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        // Whole numbers as the integer they were written as (a CRC-32 needs
-        // all ten digits, which the default double format would round).
-        if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 17);
-    }
+    if (v.isDouble())
+        return QString::fromUtf8(texto_crudo(cuerpo).valor_de(nombre));
     return "0";
 }

@@ -39,6 +39,7 @@ std::optional<TLoginResponse> leer_login(const QString& cuerpo, QString& error);
 std::optional<TMessageResponse> leer_mensaje(const QString& cuerpo, QString& error);
 
 // The text of one member of a top-level JSON object, looked up by its exact
-// name: a string's contents or a number as written. "0" for anything else
-// (not an object, member absent, null, or of another type).
+// name: a string's contents unchanged (an empty string stays empty) or a
+// number exactly as written ("12.50", "1e2"). "0" for anything else (not an
+// object, member absent, null, or of another type).
 QString miembro_como_texto(const QByteArray& cuerpo, const QString& nombre);

@@ -9,6 +9,7 @@
 #include "download/http.h"
 #include "i18n/mensajes_descarga.h"
 #include "platform/ficheros.h"
+#include "platform/rutas.h"
 #include "settings/config.h"
 #include "ui/interaccion.h"
 
@@ -123,7 +124,8 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
 // returned; the file then stays where it was fetched to.
 bool desempaquetar(const QString& destino, const QString& archivo, bool con_ventana) {
     if (!crear_carpetas(destino)) {
-        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(destino));
+        mostrar_error(
+            mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(ruta_visible(destino)));
         return false;
     }
     try {

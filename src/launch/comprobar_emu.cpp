@@ -5,7 +5,9 @@
 #include "i18n/idiomas.h"
 #include "i18n/mensajes_descarga.h"
 #include "launch/crc32.h"
+#include "launch/nativo.h"
 #include "platform/ficheros.h"
+#include "platform/rutas.h"
 #include "settings/config.h"
 #include "ui/interaccion.h"
 
@@ -100,6 +102,10 @@ bool comprobar_emu(int32_t motor) {
     const tipo_paquete_emu* p = paquete_emu(motor, main_config.motor_msdos);
     if (p == nullptr)
         return true;
+    // A native build serving in place of a missing package: nothing to offer
+    // and nothing to remove.
+    if (servido_por_nativo(motor))
+        return true;
     const QString nombre = QString::fromLatin1(p->nombre);
     const QString pregunta =
         QString(list_descarga[mensaje_descargar_emulador]).replace("[EMULATOR]", nombre);
@@ -114,7 +120,8 @@ bool comprobar_emu(int32_t motor) {
             return false;
         const bool carpeta_nueva = !existe_carpeta(carpeta);
         if (carpeta_nueva && !crear_carpetas(carpeta)) {
-            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(carpeta));
+            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada)
+                              .arg(ruta_visible(carpeta)));
             return false;
         }
         const QString falta = mensaje_descarga(tipo_mensaje_descarga::falta_paquete)
@@ -152,7 +159,8 @@ bool comprobar_emu(int32_t motor) {
     if (desempaquetar) {
         borrar_carpeta_entera(carpeta);
         if (!crear_carpetas(carpeta)) {
-            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(carpeta));
+            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada)
+                              .arg(ruta_visible(carpeta)));
             return false;
         }
         // The old emulator is gone by now: a package that cannot be

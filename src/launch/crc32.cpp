@@ -1,8 +1,7 @@
 #include "crc32.h"
 
-#include "platform/rutas.h"
-
-#include <QFile>
+#include "i18n/idiomas.h"
+#include "platform/lectura.h"
 
 #include <memory>
 #include <stdexcept>
@@ -157,18 +156,32 @@ uint32_t crc32_bloque(uint32_t r, const unsigned char* p, size_t n) {
     return crc32_bloque_portable(r, p, n);
 }
 
+namespace {
+
+std::runtime_error error_lectura(const QString& ruta, const QString& causa) {
+    static const char16_t* const textos[num_idiomas] = {
+        u"No se puede leer el fichero \"%1\": %2", u"Cannot read the file \"%1\": %2",
+        u"Die Datei \"%1\" kann nicht gelesen werden: %2",
+        u"Impossible de lire le fichier \"%1\" : %2", u"Impossibile leggere il file \"%1\": %2"};
+    const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
+    return std::runtime_error(QString::fromUtf16(textos[l]).arg(ruta, causa).toStdString());
+}
+
+} // namespace
+
 uint32_t crc32file(const QString& ruta) {
-    QFile f(ruta_host(ruta));
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Cannot open " + ruta + ": " + f.errorString()).toStdString());
-    constexpr qint64 tamano_buffer = 524288;
+    // Others may read the archive meanwhile, but nobody may change it while
+    // its checksum is taken.
+    TFicheroLectura f(ruta);
+    if (!f.abierto())
+        throw error_lectura(ruta, f.error());
+    constexpr int64_t tamano_buffer = 524288;
     static std::unique_ptr<unsigned char[]> buffer(new unsigned char[tamano_buffer]);
     uint32_t r = 0xFFFFFFFFu;
     for (;;) {
-        const qint64 leidos = f.read(reinterpret_cast<char*>(buffer.get()), tamano_buffer);
+        const int64_t leidos = f.leer(buffer.get(), tamano_buffer);
         if (leidos < 0)
-            throw std::runtime_error(
-                ("Cannot read " + ruta + ": " + f.errorString()).toStdString());
+            throw error_lectura(ruta, f.error());
         if (leidos == 0)
             break;
         r = crc32_bloque(r, buffer.get(), size_t(leidos));

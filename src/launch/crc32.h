@@ -11,8 +11,9 @@ extern std::array<std::array<uint32_t, 256>, 8> crc32table;
 
 void init_crc32();
 
-// The CRC-32 of the file's whole content. Throws std::runtime_error (with a
-// text fit for a message) when the file cannot be opened or read.
+// The CRC-32 of the file's whole content, read while other programs may read
+// the file but not write it. Throws std::runtime_error (with a text fit for a
+// message, in the interface language) when the file cannot be opened or read.
 uint32_t crc32file(const QString& ruta);
 
 // Continues a running CRC register over a block (r starts at 0xFFFFFFFF and

@@ -7,6 +7,7 @@
 #include "launch/crc32.h"
 #include "launch/externos.h"
 #include "launch/lanzamiento.h"
+#include "launch/nativo.h"
 #include "platform/ficheros.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
@@ -141,7 +142,9 @@ void ejecutar(int n) {
         return;
     if (motor < 0 || motor > motor_n64)
         return;
-    realizar_lanzamiento(lanzamiento_de(motor, n, carpeta));
+    tipo_lanzamiento l = lanzamiento_de(motor, n, carpeta);
+    preparar_nativo(motor, l);
+    realizar_lanzamiento(l);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "launch/ini_config.h"
 #include "platform/arranque.h"
 #include "platform/ficheros.h"
+#include "platform/nativos.h"
 #include "ui/interaccion.h"
 
 #include <type_traits>
@@ -47,6 +48,9 @@ void realizar_lanzamiento(const tipo_lanzamiento& l) {
     for (const tipo_edicion& e : l.ediciones)
         realizar(e);
     QString error;
-    if (!iniciar_programa(l.ejecutable, l.parametros, &error))
+    const bool ok = l.nativo ? iniciar_programa_nativo(l.nativo->programa, l.nativo->clave,
+                                                       l.parametros, &error)
+                             : iniciar_programa(l.ejecutable, l.parametros, &error);
+    if (!ok)
         mostrar_error(error);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -46,13 +47,22 @@ struct tipo_imagen_sistema {
 using tipo_edicion =
     std::variant<tipo_clave_ini, tipo_linea_ares, tipo_fichero_texto, tipo_imagen_sistema>;
 
+// An emulator's own build for this system that starts in place of the
+// Windows program: its host path and the key of its argument adapter.
+struct tipo_nativo {
+    QString clave;
+    QString programa;
+};
+
 struct tipo_lanzamiento {
     QString ejecutable; // absolute, Windows form
     QString parametros;
     std::vector<tipo_edicion> ediciones; // made in this order before the start
+    std::optional<tipo_nativo> nativo;   // set by preparar_nativo
 };
 
-// Makes the edits in order, then starts the executable without waiting for it.
+// Makes the edits in order, then starts the executable (or the native build,
+// given the adapted parameters) without waiting for it.
 // A program that cannot be started at all is reported in an error box.
 void realizar_lanzamiento(const tipo_lanzamiento& l);
 

@@ -4,6 +4,7 @@
 // Windows program would have split its command line.
 #include "platform/arranque_so.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -51,7 +52,8 @@ bool lanzar(const QString& programa, const QStringList& argumentos, std::string&
 } // namespace
 
 bool iniciar_programa(const std::string& ejecutable, const std::string&,
-                      const std::vector<std::string>& argumentos, std::string& error) {
+                      const std::vector<std::string>& argumentos, std::uintptr_t,
+                      std::string& error) {
     QStringList args;
     for (const std::string& a : argumentos)
         args << texto(a);
@@ -72,6 +74,31 @@ bool iniciar_programa(const std::string& ejecutable, const std::string&,
     }
     args.prepend(texto(ejecutable));
     return lanzar(wine, args, error);
+}
+
+bool es_programa_nativo(const std::string& ruta) {
+    return clase_de(ruta) == tipo_programa::nativo;
+}
+
+std::string buscar_programa_nativo(const std::string& nombre, const std::string& ajuste) {
+    if (!ajuste.empty()) {
+        // The user's own choice is the only candidate: a wrong one is not
+        // silently replaced by another build.
+        const QString a = texto(ajuste);
+        if (a.contains(u'/')) {
+            const QFileInfo f(a);
+            return f.isFile() && f.isExecutable() ? f.absoluteFilePath().toStdString()
+                                                  : std::string();
+        }
+        return QStandardPaths::findExecutable(a).toStdString();
+    }
+    QString r = QStandardPaths::findExecutable(texto(nombre));
+    // Debian and others put games in folders that are often not on PATH
+    // (root's PATH never has them).
+    if (r.isEmpty())
+        r = QStandardPaths::findExecutable(
+            texto(nombre), {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")});
+    return r.toStdString();
 }
 
 bool abrir_documento(const std::string& ruta) {

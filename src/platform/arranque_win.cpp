@@ -19,7 +19,7 @@ std::wstring ancho(const std::string& s) {
     return r;
 }
 
-bool abrir(const std::string& fichero, const std::string& parametros) {
+bool abrir(const std::string& fichero, const std::string& parametros, std::uintptr_t propietario) {
     const std::wstring f = ancho(fichero);
     const std::wstring p = ancho(parametros);
     SHELLEXECUTEINFOW info = {};
@@ -27,6 +27,7 @@ bool abrir(const std::string& fichero, const std::string& parametros) {
     // The launcher explains a failure itself, once; the shell's own box would
     // be a second one.
     info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.hwnd = reinterpret_cast<HWND>(propietario);
     info.lpVerb = L"open";
     info.lpFile = f.c_str();
     info.lpParameters = p.empty() ? nullptr : p.c_str();
@@ -38,8 +39,9 @@ bool abrir(const std::string& fichero, const std::string& parametros) {
 } // namespace
 
 bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
-                      const std::vector<std::string>&, std::string& error) {
-    if (abrir(ejecutable, linea))
+                      const std::vector<std::string>&, std::uintptr_t propietario,
+                      std::string& error) {
+    if (abrir(ejecutable, linea, propietario))
         return true;
     error = "No se ha podido ejecutar \"" + ejecutable + "\" (error " +
             std::to_string(GetLastError()) + ").";
@@ -47,7 +49,17 @@ bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
 }
 
 bool abrir_documento(const std::string& ruta) {
-    return abrir(ruta, std::string());
+    // The details panel opens documents with no owner window.
+    return abrir(ruta, std::string(), 0);
+}
+
+bool es_programa_nativo(const std::string&) {
+    return false;
+}
+
+std::string buscar_programa_nativo(const std::string&, const std::string&) {
+    // The emulators are the Windows packages themselves.
+    return std::string();
 }
 
 } // namespace so

@@ -10,5 +10,7 @@ void liberar_biblioteca(void* biblioteca);
 // Text of the last loading failure, for messages.
 QString error_biblioteca();
 
-// Whether a file is an executable program (on POSIX: it has a PE header).
+// Whether a file is an executable program of the kinds a self-extracting
+// archive may be: 32-bit Windows, DOS, 16-bit Windows, PIF, POSIX or OS/2.
+// A 64-bit program, a file that is no program and a missing file give false.
 bool es_ejecutable(const QString& ruta);

@@ -10,6 +10,14 @@ QString ruta_windows(const QString& ruta_host) {
     return QString::fromStdString(so::ruta_windows(ruta_host.toStdString()));
 }
 
+QString ruta_visible(const QString& ruta_windows) {
+    return QString::fromStdString(so::ruta_visible(ruta_windows.toStdString()));
+}
+
+QString ruta_de_visible(const QString& texto) {
+    return QString::fromStdString(so::ruta_de_visible(texto.toStdString()));
+}
+
 namespace {
 
 QString carpeta_windows(const QString& host) {

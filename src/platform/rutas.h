@@ -14,6 +14,13 @@ QString ruta_host(const QString& ruta_windows);
 // file and folder pickers). On Windows: unchanged but for "/" made "\".
 QString ruta_windows(const QString& ruta_host);
 
+// A Windows-form path as the user of this system reads it (the host path on
+// POSIX: "/home/ana/tarnyx/extras/" for "Z:\home\ana\tarnyx\extras\"; the
+// path itself on Windows), and what the user typed or picked back in
+// Windows form.
+QString ruta_visible(const QString& ruta_windows);
+QString ruta_de_visible(const QString& texto);
+
 // The program folder in Windows form with a trailing "\"; TARNYX_BASE (a host
 // folder) overrides it, for tests and the demo.
 QString carpeta_programa();

@@ -18,6 +18,11 @@ std::string variable_entorno(const char* nombre);
 std::string ruta_host(const std::string& ruta_windows);
 std::string ruta_windows(const std::string& ruta_host);
 
+// A Windows-form path as the user of this system reads and writes paths, and
+// back: host paths on POSIX, the paths themselves on Windows.
+std::string ruta_visible(const std::string& ruta_windows);
+std::string ruta_de_visible(const std::string& texto);
+
 // Name of the ANSI code page for text conversion ("windows-1252" on POSIX).
 std::string nombre_codigo_ansi();
 
@@ -28,7 +33,8 @@ void* buscar_funcion(void* biblioteca, const char* nombre);
 void liberar_biblioteca(void* biblioteca);
 std::string error_biblioteca();
 
-// Whether the host file is an executable program, as the shell would say.
+// Whether the host file is an executable program of the kinds
+// es_ejecutable of biblioteca.h names.
 bool es_ejecutable(const std::string& ruta_host);
 
 } // namespace so

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -108,6 +110,14 @@ std::string ruta_windows(const std::string& ruta_host) {
     return r.toStdString();
 }
 
+std::string ruta_visible(const std::string& ruta_windows) {
+    return ruta_host(ruta_windows);
+}
+
+std::string ruta_de_visible(const std::string& texto) {
+    return ruta_windows(texto);
+}
+
 std::string nombre_codigo_ansi() {
     return "windows-1252";
 }
@@ -148,26 +158,72 @@ std::string error_biblioteca() {
     return e ? std::string(e) : std::string();
 }
 
+namespace {
+
+uint16_t le16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+
+uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+bool extension_es(const std::string& ruta, const char* ext) {
+    const std::string e = fs::path(ruta).extension().string();
+    if (e.size() != std::strlen(ext))
+        return false;
+    for (size_t k = 0; k < e.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(e[k])) != ext[k])
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool es_ejecutable(const std::string& ruta_host) {
-    // A Windows program: "MZ", then the "PE\0\0" signature where the DOS
-    // header's e_lfanew points.
+    // The kinds Windows's binary-type query reports as 32-bit Windows, DOS,
+    // 16-bit Windows, PIF, POSIX and OS/2 programs count; a 64-bit program or
+    // anything else does not. The same test is made here from the headers.
     std::ifstream f(ruta_host, std::ios::binary);
     if (!f)
         return false;
     unsigned char cab[64] = {};
-    if (!f.read(reinterpret_cast<char*>(cab), sizeof cab))
-        return false;
-    if (cab[0] != 'M' || cab[1] != 'Z')
-        return false;
-    uint32_t lfanew = uint32_t(cab[0x3C]) | uint32_t(cab[0x3D]) << 8 | uint32_t(cab[0x3E]) << 16 |
-                      uint32_t(cab[0x3F]) << 24;
-    if (lfanew > (1u << 24))
-        return false;
-    f.seekg(lfanew);
-    char firma[4] = {};
-    if (!f.read(firma, 4))
-        return false;
-    return firma[0] == 'P' && firma[1] == 'E' && firma[2] == 0 && firma[3] == 0;
+    f.read(reinterpret_cast<char*>(cab), sizeof cab);
+    const std::streamsize leidos = f.gcount();
+
+    if (leidos >= 2 && cab[0] == 'M' && cab[1] == 'Z') {
+        // Every MZ file runs under DOS at least. Where e_lfanew points, a
+        // "PE" header tells 32-bit from 64-bit; "NE", "LE" and "LX" are
+        // 16-bit Windows, VxD and OS/2 programs, all of the accepted kinds.
+        if (leidos < std::streamsize(sizeof cab))
+            return true;
+        f.clear();
+        f.seekg(std::streamoff(le32(cab + 0x3C)));
+        // Signature (4), COFF header (20), optional header magic (2).
+        unsigned char pe[26] = {};
+        f.read(reinterpret_cast<char*>(pe), sizeof pe);
+        const std::streamsize n = f.gcount();
+        if (n < 4 || pe[0] != 'P' || pe[1] != 'E' || pe[2] != 0 || pe[3] != 0)
+            return true;
+        // A PE image whose headers are cut short is no program the loader
+        // would start.
+        if (n < std::streamsize(sizeof pe))
+            return false;
+        const uint16_t maquina = le16(pe + 4);
+        const uint16_t magia = le16(pe + 24);
+        const bool de_64 =
+            magia == 0x20B || maquina == 0x8664 || maquina == 0xAA64 || maquina == 0x0200;
+        return !de_64;
+    }
+    // This system's own programs: a 32-bit ELF file is a POSIX program, a
+    // 64-bit one is a 64-bit program.
+    if (leidos >= 5 && cab[0] == 0x7F && cab[1] == 'E' && cab[2] == 'L' && cab[3] == 'F')
+        return cab[4] == 1;
+    // Files without a header are told by their name, as Windows does: a
+    // ".com" program and a ".pif" file.
+    if (leidos > 0 && (extension_es(ruta_host, ".com") || extension_es(ruta_host, ".pif")))
+        return true;
+    return false;
 }
 
 } // namespace so

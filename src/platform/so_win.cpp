@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <mmsystem.h>
-#include <shellapi.h>
 
 #include <cstdlib>
 #include <string>
@@ -66,6 +65,14 @@ std::string ruta_windows(const std::string& ruta) {
     return so::ruta_host(ruta);
 }
 
+std::string ruta_visible(const std::string& ruta_windows) {
+    return ruta_windows;
+}
+
+std::string ruta_de_visible(const std::string& texto) {
+    return texto;
+}
+
 std::string nombre_codigo_ansi() {
     return "windows-" + std::to_string(GetACP());
 }
@@ -101,7 +108,23 @@ std::string error_biblioteca() {
 }
 
 bool es_ejecutable(const std::string& ruta_host) {
-    return SHGetFileInfoW(ancho(ruta_host).c_str(), 0, nullptr, 0, SHGFI_EXETYPE) != 0;
+    // The system's own classification: 32-bit Windows, DOS, 16-bit Windows,
+    // PIF, POSIX and OS/2 programs count; a 64-bit program does not. The
+    // shell's executable-type answer cannot tell 64-bit from 32-bit.
+    DWORD tipo = 0;
+    if (!GetBinaryTypeW(ancho(ruta_host).c_str(), &tipo))
+        return false;
+    switch (tipo) {
+    case SCS_32BIT_BINARY:
+    case SCS_DOS_BINARY:
+    case SCS_WOW_BINARY:
+    case SCS_PIF_BINARY:
+    case SCS_POSIX_BINARY:
+    case SCS_OS216_BINARY:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace so

@@ -8,6 +8,7 @@
 #include "opciones.h"
 #include "perfil_ini.h"
 #include "platform/ficheros.h"
+#include "platform/nativos.h"
 #include "platform/rutas.h"
 #include "platform/sistema.h"
 #include "ui/interaccion.h"
@@ -94,6 +95,7 @@ void config_por_defecto(const QString& dir_base) {
     web_soporte = web_defecto;
     nombre_producto = producto_defecto;
     seccion_altirra = seccion_altirra_defecto;
+    programas_nativos.clear();
 }
 
 void leer_ajustes() {
@@ -145,6 +147,11 @@ void leer_ajustes() {
     main_config.escala = ini_leer_entero(ini, "opciones", "escala", 120);
     // Read only: it follows the Altirra package, not the user.
     seccion_altirra = texto("altirra_perfil", seccion_altirra_defecto);
+    for (const tipo_emulador_nativo& e : emuladores_nativos()) {
+        const QString programa = ini_leer_texto(ini, "nativos", e.clave, QString());
+        if (!programa.isEmpty())
+            programas_nativos.insert(QString::fromLatin1(e.clave), programa);
+    }
 
     url_base = ini_leer_texto(ini, "servidor", "url_base", url_base_defecto);
     usuario = ini_leer_texto(ini, "servidor", "usuario", usuario_defecto);
@@ -210,7 +217,11 @@ void form_principal_create() {
         mostrar_error("Tarnyx cannot write its start file " + inicio +
                       ".\nCheck that the program folder is writable.");
 
-    cambiar_ini(1, "scummvm", "extrapath", main_config.dir_mt32);
+    // A native ScummVM reads its settings file with host paths.
+    const bool scummvm_nativo =
+        !programa_nativo("scummvm", b, programas_nativos.value("scummvm")).isEmpty();
+    cambiar_ini(1, "scummvm", "extrapath",
+                scummvm_nativo ? ruta_host(main_config.dir_mt32) : main_config.dir_mt32);
     dir_qmx = b + "qmx\\";
     crear_carpetas(dir_qmx);
     cambiar_ini(255, "qmx", "auto_exec", "1");

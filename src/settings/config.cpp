@@ -18,3 +18,4 @@ QString certificado;
 QString correo_soporte;
 QString web_soporte;
 QString nombre_producto;
+QHash<QString, QString> programas_nativos;

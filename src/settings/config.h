@@ -2,6 +2,7 @@
 // read and changed by every subsystem on the one user-interface thread.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,6 +45,11 @@ extern int32_t joysticks_conectados; // counted at start
 extern QString url_base;
 extern QString usuario;
 extern QString certificado; // extra CA certificate (PEM) to trust; empty: none
+
+// Section "nativos": read at start, never written. Per native emulator key
+// ("scummvm", "hatari"), the program to use in place of the Windows package:
+// a path or a name on PATH; empty or absent, the usual places are searched.
+extern QHash<QString, QString> programas_nativos;
 
 // Settings that are not the server's own but belong to the product: the
 // support contact shown in messages and the about box.

@@ -1,6 +1,7 @@
 // The advanced settings dialog: controls, show, defaults, confirm.
 #include "settings/tform4.h"
 
+#include "platform/rutas.h"
 #include "settings/config.h"
 #include "ui/escala.h"
 #include "ui/idioma_ventanas.h"
@@ -271,8 +272,12 @@ void TForm4::showEvent(QShowEvent* e) {
 }
 
 void TForm4::config_show() {
-    for (const tipo_campo& c : campos)
-        (this->*c.edit)->setText(main_config.*c.campo);
+    static_assert(std::size(campos) == std::tuple_size_v<decltype(guardados)>);
+    for (size_t k = 0; k < std::size(campos); ++k) {
+        guardados[k] = main_config.*campos[k].campo;
+        mostrados[k] = ruta_visible(guardados[k]);
+        (this->*campos[k].edit)->setText(mostrados[k]);
+    }
     bool hay = false;
     for (size_t i = 0; i < idiomas.size(); ++i)
         if (seleccion_idioma[i] == idioma_sel) {
@@ -295,13 +300,17 @@ void TForm4::Button14Click() {
     for (const tipo_defecto& d : defectos)
         for (const tipo_campo& c : campos)
             if (c.campo == d.campo)
-                (this->*c.edit)->setText(base + QString::fromLatin1(d.ruta));
+                (this->*c.edit)->setText(ruta_visible(base + QString::fromLatin1(d.ruta)));
 }
 
 void TForm4::Button1Click() {
     // Paths are stored as typed or picked; the part that uses one reports it.
-    for (const tipo_campo& c : campos)
-        main_config.*c.campo = (this->*c.edit)->text();
+    // What the user typed or picked goes back to Windows form.
+    for (size_t k = 0; k < std::size(campos); ++k) {
+        const QString texto = (this->*campos[k].edit)->text();
+        main_config.*campos[k].campo =
+            texto == mostrados[k] ? guardados[k] : ruta_de_visible(texto);
+    }
     main_config.escala = escala_de_posicion(TrackBar1->value());
     if (Form1)
         Form1->escalar();

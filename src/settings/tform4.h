@@ -62,6 +62,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Each field's stored value and the text shown for it (the host path on
+    // POSIX): an edit still showing its text stores the value unchanged.
+    std::array<QString, 14> guardados, mostrados;
+
     void crear_controles();
     void conectar_eventos();
     void escalar();

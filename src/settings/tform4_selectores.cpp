@@ -31,7 +31,7 @@ void TForm4::elegir_fichero_de(QLineEdit* edit, const QString& actual, const QSt
     const QString elegido =
         elegir_fichero ? elegir_fichero(host, filtro) : fichero_qt(this, host, filtro);
     if (!elegido.isEmpty())
-        edit->setText(ruta_windows(elegido));
+        edit->setText(ruta_visible(ruta_windows(elegido)));
 }
 
 QString TForm4::seleccionar_directorio(const QString& inicio) {
@@ -51,6 +51,6 @@ void TForm4::elegir_carpeta_de(QLineEdit* edit, const QString& actual, bool barr
     const QString elegida = seleccionar_directorio(actual);
     if (elegida.isEmpty())
         return;
-    edit->setText(barra && !elegida.endsWith(QLatin1Char('\\')) ? elegida + QLatin1Char('\\')
-                                                                : elegida);
+    edit->setText(ruta_visible(
+        barra && !elegida.endsWith(QLatin1Char('\\')) ? elegida + QLatin1Char('\\') : elegida));
 }

@@ -212,19 +212,45 @@ TEST_F(Api, QueriesReadOneMemberAsText) {
         {200, R"(["Version",12])", "0"},
         {200, "doce", "0"},
         {404, R"({"Version":"12"})", "0"},
+        // The member's text as the server wrote it.
+        {200, R"({"Version":""})", ""},
+        {200, R"({"Version":" 7 "})", " 7 "},
+        {200, R"({"Version":"12.50"})", "12.50"},
+        {200, R"({"Version":"\u00e9t\u00e9 \"x\""})", "\u00e9t\u00e9 \"x\""},
+        {200, R"({"Version":12.50})", "12.50"},
+        {200, R"({"Version":1e2})", "1e2"},
+        {200, R"({"Version":-0.0E+1 })", "-0.0E+1"},
+        {200, R"({"Version" : 18446744073709551617})", "18446744073709551617"},
+        // The member the reader keeps: the last of a repeated name, and only
+        // at the top level.
+        {200, R"({"Version":1,"Version":2.50})", "2.50"},
+        {200, R"({"a":{"Version":5},"b":[1,"x]}",{"Version":9}],"Version":6.0})", "6.0"},
+        {200, R"({"Version":[1.0],"x":2.0})", "0"},
+        {200, "\xEF\xBB\xBF{\"Version\":7.00}", "7.00"},
+    };
+    // The same answers under the other query's member name.
+    const auto como_crc = [](std::string cuerpo) {
+        for (const char* de : {"Version", "version"}) {
+            const std::string a = de[0] == 'V' ? "CRC" : "crc";
+            for (auto i = cuerpo.find(de); i != std::string::npos; i = cuerpo.find(de, i))
+                cuerpo.replace(i, 7, a);
+        }
+        return cuerpo;
     };
     for (const auto& c : casos) {
         srv.guion("GET", "//api/version", c.estado, c.cuerpo);
-        EXPECT_EQ(cliente.GetServerVersion(), c.version) << c.cuerpo;
-        std::string crc = c.cuerpo;
-        if (auto i = crc.find("Version"); i != std::string::npos)
-            crc.replace(i, 7, "CRC");
-        else if (auto j = crc.find("version"); j != std::string::npos)
-            crc.replace(j, 7, "crc");
+        EXPECT_EQ(cliente.GetServerVersion(), QString::fromUtf8(c.version)) << c.cuerpo;
+        const std::string crc = como_crc(c.cuerpo);
         srv.guion("GET", "//api/crc/dosbox", c.estado, crc);
-        EXPECT_EQ(cliente.GetEmuCRC("dosbox"), c.version) << crc;
+        EXPECT_EQ(cliente.GetEmuCRC("dosbox"), QString::fromUtf8(c.version)) << crc;
     }
     EXPECT_EQ(srv.contar("GET", "//api/version"), int(std::size(casos)));
+
+    // A member name written with escapes is the same name.
+    srv.guion("GET", "//api/version", 200, R"({"Vers\u0069on":3.10})");
+    EXPECT_EQ(cliente.GetServerVersion(), "3.10");
+    srv.guion("GET", "//api/crc/dosbox", 200, R"({"C\u0052C":10.0e-1,"CRCX":5})");
+    EXPECT_EQ(cliente.GetEmuCRC("dosbox"), "10.0e-1");
 
     // The server's own answers from its folder.
     srv.poner_raiz("version.txt", "7\n");

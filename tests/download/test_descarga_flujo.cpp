@@ -8,6 +8,7 @@
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
 #include "i18n/mensajes_descarga.h"
+#include "platform/rutas.h"
 #include "settings/opciones.h"
 #include "support/guion.h"
 
@@ -375,8 +376,8 @@ TEST_F(Flujo, ATargetFolderThatCannotBeMadeIsReported) {
     srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
     EXPECT_FALSE(descargar_juego(-1, 0));
     ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_EQ(guion.errores[0],
-              mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(main_config.dir_imgs));
+    EXPECT_EQ(guion.errores[0], mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada)
+                                    .arg(ruta_visible(main_config.dir_imgs)));
     EXPECT_EQ(base.leer("extras/imgs"), "no soy una carpeta");
     EXPECT_TRUE(base.existe("games.json")); // the list itself arrived
 }
@@ -436,6 +437,21 @@ TEST_F(Flujo, FetchingOneFile) {
     EXPECT_EQ(srv.servidor->sesiones_abiertas(), 3); // the three left open above
 }
 
+// The download error box is the same English text whatever the interface
+// language, unlike the offers and the busy window around it.
+TEST_F(Flujo, ErrorBoxIsEnglishInEveryLanguage) {
+    const uint8_t antes = idioma_ind;
+    for (uint8_t idioma = 0; idioma < num_idiomas; ++idioma) {
+        idioma_ind = idioma;
+        rellenar_list_descarga();
+        guion.errores.clear();
+        EXPECT_FALSE(descargar_fichero("no_esta.zip", base.windows + "no_esta.zip", true));
+        EXPECT_EQ(guion.errores, QStringList{error_descarga}) << int(idioma);
+    }
+    idioma_ind = antes;
+    rellenar_list_descarga();
+}
+
 TEST_F(Flujo, PlainHttpServerIsRefusedWithAClearMessage) {
     url_base = "http://127.0.0.1:" + QString::number(srv.servidor->puerto());
     borrar_password();
@@ -453,8 +469,9 @@ TEST_F(Flujo, ServerQueries) {
     EXPECT_EQ(comprobar_version_lista(), "21");
     EXPECT_EQ(comprobar_crc_emu("dosbox"), 3735928559u);
     EXPECT_EQ(comprobar_crc_emu("desconocido"), 0u);
-    for (const char* raro : {R"({"CRC":"12abc"})", R"({"CRC":4294967296})", R"({"CRC":-1})",
-                             R"({"CRC":"+5"})", R"({"CRC":1.5})"}) {
+    for (const char* raro :
+         {R"({"CRC":"12abc"})", R"({"CRC":4294967296})", R"({"CRC":-1})", R"({"CRC":"+5"})",
+          R"({"CRC":1.5})", R"({"CRC":""})", R"({"CRC":1e2})", R"({"CRC":12.0})"}) {
         srv.guion("GET", "//api/crc/x", 200, raro);
         EXPECT_EQ(comprobar_crc_emu("x"), 0u) << raro;
     }

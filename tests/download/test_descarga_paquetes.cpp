@@ -146,7 +146,9 @@ TEST_F(Paquetes, AFolderThatCannotBeMadeIsReportedBeforeAnyDownload) {
     guion.respuestas = {true};
     EXPECT_FALSE(comprobar_emu(9));
     ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].contains("extras\\ares")) << guion.errores[0].toStdString();
+    // The folder as the user of this system writes it.
+    EXPECT_TRUE(guion.errores[0].contains(base.host + "extras/ares"))
+        << guion.errores[0].toStdString();
     EXPECT_TRUE(srv.servidor->peticiones().empty());
     EXPECT_EQ(base.leer("extras/ares"), "un fichero donde va la carpeta");
 }

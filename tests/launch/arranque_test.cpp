@@ -7,6 +7,7 @@
 #include "platform/rutas.h"
 
 #include <QDir>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +117,27 @@ TEST_F(Arranque, EjecutableSinPermisoSeExplica) {
     QString error;
     EXPECT_FALSE(iniciar_programa(ruta_windows(exe), "", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The owner window is asked for at each start, not once: its native handle
+// may change while the program runs.
+TEST_F(Arranque, PropietarioPedidoEnCadaArranque) {
+    int preguntas = 0;
+    std::uintptr_t ventana = 0x1000;
+    poner_ventana_propietaria([&] {
+        ++preguntas;
+        return ventana++;
+    });
+    QString error;
+    iniciar_programa(ruta_windows(host("no_esta.exe")), "", &error);
+    iniciar_programa(ruta_windows(host("tampoco.exe")), "", &error);
+    poner_ventana_propietaria(nullptr);
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(ventana, 0x1002u);
+    // Without a window layer nothing is asked and the start still runs.
+    error.clear();
+    EXPECT_FALSE(iniciar_programa(ruta_windows(host("no_esta.exe")), "", &error));
+    EXPECT_TRUE(error.contains("no_esta.exe")) << error.toStdString();
 }
 
 TEST_F(Arranque, DocumentoConElProgramaDelEscritorio) {

@@ -82,10 +82,11 @@ TEST_F(Pipeline, JuegoSinArchivarSeLanzaDesdeSuCarpeta) {
     EXPECT_TRUE(base.existe("TEMP/Monkey Island/viejo"));
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
-    EXPECT_EQ(r.argumentos,
-              (QStringList{"--no-console", "--config=" + b + "extras\\config\\scummvm.ini",
-                           "--path=" + b + "Monkey Island", "--auto-detect", "--native-mt32",
-                           "--language=en"}));
+    // The recorder is a native program in ScummVM's place: it gets the
+    // native argument list, host paths and no Windows console switch.
+    EXPECT_EQ(r.argumentos, (QStringList{"--config=" + base.host + "extras/config/scummvm.ini",
+                                         "--path=" + base.host + "Monkey Island", "--auto-detect",
+                                         "--native-mt32", "--language=en"}));
 }
 
 TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
@@ -99,10 +100,10 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
     struct {
         QString dir;
         uint8_t zip;
-        QString carpeta_host, carpeta_windows, extraido;
+        QString carpeta_host, extraido;
     } const casos[] = {
-        {"MONKEY", 1, "TEMP/MONKEY", "TEMP\\MONKEY", "SUB/X.DAT"},
-        {"games/abc", 2, "TEMP/games/abc", "TEMP\\games\\abc", "testdir/test.txt"},
+        {"MONKEY", 1, "TEMP/MONKEY", "SUB/X.DAT"},
+        {"games/abc", 2, "TEMP/games/abc", "testdir/test.txt"},
     };
     emulador("extras/scummvm/scummvm.exe");
     for (const auto& c : casos) {
@@ -124,7 +125,7 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
         EXPECT_EQ(guion.ocupado.value(0), "mostrar 1");
         const tipo_grabacion r = g.esperar();
         ASSERT_TRUE(r.llego);
-        EXPECT_TRUE(r.argumentos.contains("--path=" + b + c.carpeta_windows))
+        EXPECT_TRUE(r.argumentos.contains("--path=" + base.host + c.carpeta_host))
             << c.dir.toStdString();
     }
 }

@@ -1,3 +1,4 @@
+#include "i18n/idiomas.h"
 #include "launch/crc32.h"
 #include "platform/rutas.h"
 
@@ -60,3 +61,42 @@ TEST_F(Crc32, UnreadableFileRaisesAnErrorTheCallerCanShow) {
         EXPECT_NE(std::string(e.what()).find("missing.zip"), std::string::npos);
     }
 }
+
+namespace {
+
+struct caso_error_crc {
+    uint8_t idioma;
+    const char* palabras;
+};
+
+class Crc32Error : public Crc32, public ::testing::WithParamInterface<caso_error_crc> {
+protected:
+    uint8_t antes = idioma_ind;
+    void TearDown() override { idioma_ind = antes; }
+};
+
+} // namespace
+
+// The reason reaches the user in a message box, in the interface language,
+// for a file that cannot be opened and for one that cannot be read.
+TEST_P(Crc32Error, MessageNamesTheFileInTheInterfaceLanguage) {
+    idioma_ind = GetParam().idioma;
+    for (const QString& ruta :
+         {ruta_windows(tmp.path() + "/missing.zip"), ruta_windows(tmp.path())}) {
+        try {
+            crc32file(ruta);
+            ADD_FAILURE() << "no error raised for " << ruta.toStdString();
+        } catch (const std::runtime_error& e) {
+            const QString texto = QString::fromUtf8(e.what());
+            EXPECT_TRUE(texto.contains(GetParam().palabras)) << e.what();
+            EXPECT_TRUE(texto.contains(ruta)) << e.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Crc32Error,
+                         ::testing::Values(caso_error_crc{0, "No se puede leer el fichero"},
+                                           caso_error_crc{1, "Cannot read the file"},
+                                           caso_error_crc{2, "kann nicht gelesen werden"},
+                                           caso_error_crc{3, "Impossible de lire le fichier"},
+                                           caso_error_crc{4, "Impossibile leggere il file"}));

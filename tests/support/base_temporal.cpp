@@ -1,5 +1,6 @@
 #include "base_temporal.h"
 
+#include "platform/nativos.h"
 #include "platform/rutas.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
@@ -13,6 +14,10 @@ base_temporal::base_temporal() {
     qputenv("TARNYX_BASE", dir.path().toUtf8());
     windows = ruta_windows(host);
     config_por_defecto(windows);
+    // Tests do not depend on the emulators installed on the machine: no
+    // native build is found unless a test names one.
+    for (const tipo_emulador_nativo& e : emuladores_nativos())
+        programas_nativos.insert(QString::fromLatin1(e.clave), host + "sin_nativo/" + e.clave);
 }
 
 base_temporal::~base_temporal() {

@@ -174,3 +174,53 @@ TEST_F(Ventanas, EveryTranslatedControlExistsUnderItsDesignerName) {
     EXPECT_EQ(aplicar_idioma(f1.get(), tipo_ventana::principal).join(' '), QString());
     EXPECT_EQ(aplicar_idioma(f4.get(), tipo_ventana::avanzado).join(' '), QString());
 }
+
+TEST_F(Ventanas, PathsAreShownAsHostPathsAndStoredInWindowsForm) {
+    crear();
+    const QString b = main_config.dir_base;
+    base->escribir(QStringLiteral("Extras/Config/dosbox.conf"), "x");
+    main_config.config_dosbox = b + "EXTRAS\\CONFIG\\DOSBOX.CONF"; // as a list would write it
+    main_config.config_scummvm = QStringLiteral("C:\\Juegos\\scummvm.ini");
+    main_config.dir_manual = b + "extras\\manual\\";
+    main_config.dir_mt32 = b + "extras\\mt32";
+    QString shown_dosbox, shown_manual, shown_mt32;
+    con_dialogo(
+        *f4,
+        [&] {
+            shown_dosbox = f4->LabeledEdit4->text();
+            shown_manual = f4->LabeledEdit6->text();
+            shown_mt32 = f4->LabeledEdit11->text();
+            // A host path typed by the user.
+            f4->LabeledEdit22->setText(base->host + "st/mi hatari.cfg");
+        },
+        f4->Button1);
+    EXPECT_EQ(shown_dosbox, base->host + "Extras/Config/dosbox.conf");
+    // The folder on disk is "Extras": the shown path is the one found.
+    EXPECT_EQ(shown_manual, base->host + "Extras/manual/");
+    EXPECT_EQ(shown_mt32, base->host + "Extras/mt32");
+    // Untouched fields keep their stored text, whatever case or drive it has.
+    EXPECT_EQ(main_config.config_dosbox, b + "EXTRAS\\CONFIG\\DOSBOX.CONF");
+    EXPECT_EQ(main_config.config_scummvm, QStringLiteral("C:\\Juegos\\scummvm.ini"));
+    EXPECT_EQ(main_config.dir_manual, b + "extras\\manual\\");
+    EXPECT_EQ(main_config.dir_mt32, b + "extras\\mt32");
+    EXPECT_EQ(main_config.config_atarise, b + "st\\mi hatari.cfg");
+
+    // Defaults and pickers show host paths too, and store Windows ones.
+    f4->elegir_fichero = [&](const QString&, const QString&) {
+        return base->host + "Extras/Config/dosbox.conf";
+    };
+    QString shown_default, shown_picked;
+    con_dialogo(
+        *f4,
+        [&] {
+            f4->Button14->click();
+            shown_default = f4->LabeledEdit9->text();
+            f4->Button3->click();
+            shown_picked = f4->LabeledEdit5->text();
+        },
+        f4->Button1);
+    EXPECT_EQ(shown_default, base->host + "zip_games/");
+    EXPECT_EQ(shown_picked, base->host + "Extras/Config/dosbox.conf");
+    EXPECT_EQ(main_config.dir_zip, b + "zip_games\\");
+    EXPECT_EQ(main_config.config_dosbox_x, b + "Extras\\Config\\dosbox.conf");
+}

@@ -308,7 +308,8 @@ TEST_F(DetallesVentana, ExtrasButtonsOpenEveryFileAndOfferTheExtrasOfAMissingOne
 }
 
 TEST_F(DetallesVentana, ScummVMStartsTheVersionTheSelectorShowsWhenSlotOneIsSkipped) {
-    // ScummVM here is a script that writes down its arguments.
+    // ScummVM here is a script that writes down its arguments; as a native
+    // program in the package's place it gets host paths.
     base->escribir("extras/scummvm/scummvm.exe",
                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/argumentos.txt\"\n");
     QFile::setPermissions(base->host + "extras/scummvm/scummvm.exe",
@@ -335,14 +336,12 @@ TEST_F(DetallesVentana, ScummVMStartsTheVersionTheSelectorShowsWhenSlotOneIsSkip
         return QString::fromUtf8(base->leer("extras/scummvm/argumentos.txt")).split(u'\n');
     };
     QStringList args = lanzar();
-    EXPECT_TRUE(args.contains("--path=" + base->windows + "MONKEYDE"))
-        << args.join(' ').toStdString();
+    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEYDE")) << args.join(' ').toStdString();
     EXPECT_TRUE(args.contains("--language=de")) << args.join(' ').toStdString();
 
     f1->ComboBox1->setCurrentIndex(0);
     args = lanzar();
-    EXPECT_TRUE(args.contains("--path=" + base->windows + "MONKEY"))
-        << args.join(' ').toStdString();
+    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEY")) << args.join(' ').toStdString();
     EXPECT_TRUE(args.contains("--language=en")) << args.join(' ').toStdString();
     EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('\n').toStdString();
 }
