@@ -190,6 +190,9 @@ void hacer(nodo& modelo, const tipo_miembro_archivo& m) {
         sitio->clase = nodo::enlace;
         sitio->texto = m.objetivo;
         break;
+    case clase_miembro::otro:
+        EXIGIR(false, "admitted a device or pipe %s", m.nombre.c_str());
+        break;
     case clase_miembro::enlace_duro: {
         // A hard link shares the node itself, whatever it is: a link too.
         const tipo_camino c = resolver({&modelo}, partir(m.objetivo, true), false);
@@ -214,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     int miembros = 0;
     while (i < largo && miembros++ < 64) {
         tipo_miembro_archivo m;
-        m.clase = clase_miembro(datos[i++] % 4);
+        m.clase = clase_miembro(datos[i++] % 5);
         const auto tomar = [&](std::string& t) {
             const size_t n = i < largo ? datos[i++] : 0;
             const size_t k = std::min(n, largo - i);

@@ -56,6 +56,8 @@ tipo_miembro_archivo miembro_de(archive_entry* e) {
         m.objetivo = t ? t : "";
     } else if (archive_entry_filetype(e) == AE_IFDIR) {
         m.clase = clase_miembro::carpeta;
+    } else if (archive_entry_filetype(e) != AE_IFREG) {
+        m.clase = clase_miembro::otro;
     }
     return m;
 }

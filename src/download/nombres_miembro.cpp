@@ -108,6 +108,8 @@ bool miembro_admitido(const std::string& raiz, const tipo_miembro_archivo& m,
             return false;
         return consulta(ruta_debajo(raiz, m.objetivo)) == tipo_entrada_disco::fichero;
     }
+    case clase_miembro::otro:
+        return false;
     }
     return false;
 }

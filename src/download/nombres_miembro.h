@@ -13,7 +13,9 @@
 // What the disk holds at a host path; entrada_disco, or a model of a disk.
 using consulta_en_disco = std::function<tipo_entrada_disco(const std::string& ruta_host)>;
 
-enum class clase_miembro { fichero, carpeta, enlace, enlace_duro };
+// `otro`: a device, a pipe or a socket, which no game or package needs and
+// which is never made.
+enum class clase_miembro { fichero, carpeta, enlace, enlace_duro, otro };
 
 struct tipo_miembro_archivo {
     std::string nombre; // as stored

@@ -68,6 +68,8 @@ tipo_miembro_archivo miembro_de(struct archive_entry* entrada, const tipo_cabece
         r.objetivo = t ? t : "";
     } else if (archive_entry_filetype(entrada) == AE_IFDIR) {
         r.clase = clase_miembro::carpeta;
+    } else if (archive_entry_filetype(entrada) != AE_IFREG) {
+        r.clase = clase_miembro::otro;
     }
     return r;
 }
@@ -223,10 +225,10 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
             return ERAR_ECREATE;
         return link(origen.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
     }
+    case clase_miembro::otro:
+        return ERAR_SUCCESS;
     case clase_miembro::fichero:
         break;
     }
-    if (archive_entry_filetype(entrada) != AE_IFREG)
-        return ERAR_SUCCESS;
     return escribir_fichero(lector, entrada, m, s, ruta);
 }

@@ -51,6 +51,7 @@ const auto F = clase_miembro::fichero;
 const auto D = clase_miembro::carpeta;
 const auto L = clase_miembro::enlace;
 const auto H = clase_miembro::enlace_duro;
+const auto O = clase_miembro::otro;
 
 INSTANTIATE_TEST_SUITE_P(
     NombresQueSonElDestino, ReglaMiembro,
@@ -73,15 +74,16 @@ INSTANTIATE_TEST_SUITE_P(NombresFuera, ReglaMiembro,
 
 INSTANTIATE_TEST_SUITE_P(
     NombresDentro, ReglaMiembro,
-    ::testing::Values(tipo_caso_miembro{"a.txt", F, "", true},
-                      tipo_caso_miembro{"./a.txt", F, "", true},
-                      tipo_caso_miembro{"sub//b.txt", F, "", true},
-                      tipo_caso_miembro{"nuevo\\dir\\c.txt", F, "", true},
-                      tipo_caso_miembro{"sub/", D, "", true},
-                      // A file in a file's place replaces it.
-                      tipo_caso_miembro{"f", F, "", true},
-                      // A link in the last place is replaced, never written through.
-                      tipo_caso_miembro{"ln", F, "", true}));
+    ::testing::Values(
+        tipo_caso_miembro{"a.txt", F, "", true}, tipo_caso_miembro{"./a.txt", F, "", true},
+        tipo_caso_miembro{"sub//b.txt", F, "", true},
+        tipo_caso_miembro{"nuevo\\dir\\c.txt", F, "", true}, tipo_caso_miembro{"sub/", D, "", true},
+        // A file in a file's place replaces it.
+        tipo_caso_miembro{"f", F, "", true},
+        // A link in the last place is replaced, never written through.
+        tipo_caso_miembro{"ln", F, "", true},
+        // Devices are never made, wherever they go.
+        tipo_caso_miembro{"dev", O, "", false}, tipo_caso_miembro{"sub/fifo", O, "", false}));
 
 INSTANTIATE_TEST_SUITE_P(CaminoPorEnlace, ReglaMiembro,
                          ::testing::Values(tipo_caso_miembro{"ln/x.txt", F, "", false},

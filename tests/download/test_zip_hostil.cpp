@@ -103,6 +103,7 @@ QByteArray desinflar(const QByteArray& datos) {
 struct tipo_miembro_zip {
     QByteArray nombre, datos;
     bool desinflado = false;
+    uint32_t modo_unix = 0; // stored as made on Unix when not 0
 };
 
 // Local headers, data and central directory written here, so a test can
@@ -135,12 +136,12 @@ QByteArray zip_a_mano(const std::vector<tipo_miembro_zip>& miembros,
         datos_en.push_back(zip.size());
         zip += guardado;
         le32(central, 0x02014b50);
-        le16(central, 20); // made by
+        le16(central, m.modo_unix ? 0x0314 : 20); // made by
         cabecera(central, true);
-        le16(central, 0); // comment
-        le16(central, 0); // disk
-        le16(central, 0); // internal attributes
-        le32(central, 0); // external attributes
+        le16(central, 0);                 // comment
+        le16(central, 0);                 // disk
+        le16(central, 0);                 // internal attributes
+        le32(central, m.modo_unix << 16); // external attributes
         le32(central, uint32_t(local));
         central += m.nombre;
     }
@@ -228,6 +229,16 @@ TEST_F(ZipHostil, UndamagedHandMadeArchiveExtractsWhole) {
     descomprime_zip(base.windows + "juego.zip", base.windows + "TEMP\\GAME");
     EXPECT_EQ(base.leer("TEMP/GAME/ROTO.BIN"), al_azar(3000));
     EXPECT_EQ(base.leer("TEMP/GAME/DESPUES.TXT"), "tercero");
+}
+
+TEST_F(ZipHostil, DevicesAreNotMade) {
+    std::vector<qsizetype> datos_en, tamano_en;
+    base.escribir("juego.zip", zip_a_mano({{"DISCO", "", false, 0020644},
+                                           {"BLOQUE", "", false, 0060644},
+                                           {"JUEGO.EXE", "juego", false, 0100755}},
+                                          datos_en, tamano_en));
+    descomprime_zip(base.windows + "juego.zip", base.windows + "TEMP\\GAME");
+    EXPECT_EQ(contenido_de(destino), tipo_instantanea({{"JUEGO.EXE", "fichero 5 juego"}}));
 }
 
 TEST_F(ZipHostil, UnzipAllKeepsTheDamagedDownloadAndReportsIt) {
