@@ -1,5 +1,7 @@
 // Program entry: the toolkit, the visual style, the five windows in their
-// order, and the message loop until the main window closes.
+// order, and the message loop until the main window closes. A fault that
+// escapes an event handler is shown and the loop goes on (TAplicacion).
+#include "app/aplicacion.h"
 #include "download/tform5.h"
 #include "platform/arranque.h"
 #include "platform/senales.h"
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
         qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
+    TAplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnyx"));
     QApplication::setWindowIcon(icono_programa());
     poner_estilo(app);

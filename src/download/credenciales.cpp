@@ -1,5 +1,6 @@
 #include "download/credenciales.h"
 
+#include "i18n/mensajes_descarga.h"
 #include "settings/config.h"
 #include "ui/interaccion.h"
 
@@ -92,8 +93,6 @@ std::optional<QString> password_para_login() {
         return std::nullopt;
     if (error.isEmpty() && guardar_password(*tecleada, &error))
         return tecleada;
-    mostrar_aviso("La contrasena no se pudo guardar en el almacen de credenciales del sistema "
-                  "y se pedira de nuevo la proxima vez: " +
-                  error);
+    mostrar_aviso(mensaje_descarga(tipo_mensaje_descarga::password_no_guardada).arg(error));
     return tecleada;
 }

@@ -7,10 +7,14 @@
 #include "download/credenciales.h"
 #include "download/extraccion.h"
 #include "download/http.h"
+#include "i18n/mensajes_descarga.h"
+#include "platform/ficheros.h"
 #include "settings/config.h"
 #include "ui/interaccion.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 TApiClient* cliente_api = nullptr;
 int32_t juego_descarga = -1;
@@ -19,9 +23,10 @@ bool descarga_ok = false;
 
 namespace {
 
-// Set when the user cancelled the password prompt of the last fetch: the
-// Accept procedure then stops instead of asking again for the next try.
-bool password_cancelada = false;
+// How the last fetch ended, for the steps that follow it: the ".rar" try
+// after a refused ".zip", the pictures after the list.
+enum class tipo_fallo { ninguno, rechazado, informado, cancelado };
+tipo_fallo ultimo_fallo = tipo_fallo::ninguno;
 
 TApiClient& cliente() {
     if (cliente_api == nullptr) // the dialog may not exist (headless start-up)
@@ -35,6 +40,173 @@ struct ocupado_descomprimiendo {
     ocupado_descomprimiendo() { ocupado_mostrar(1); }
     ~ocupado_descomprimiendo() { ocupado_ocultar(); }
 };
+
+QString nombre_de_fichero(const QString& ruta) {
+    return ruta.mid(std::max(ruta.lastIndexOf('\\'), ruta.lastIndexOf('/')) + 1);
+}
+
+// The download error dialog, naming what is missing when the caller said.
+void informar(const QString& falta) {
+    if (falta.isEmpty())
+        mostrar_mensaje();
+    else
+        mostrar_error(texto_error_descarga() + "\n\n" + falta);
+}
+
+// Logs in, asking again for the password as long as the server refuses it
+// and the user does not cancel.
+tipo_fallo iniciar_sesion(TApiClient& api, const QString& falta) {
+    for (;;) {
+        std::optional<QString> password = password_para_login();
+        if (!password) // the user cancelled the prompt: nothing to report
+            return tipo_fallo::cancelado;
+        QString mensaje;
+        const bool dentro = api.login(usuario, *password, mensaje);
+        password.reset();
+        if (dentro)
+            return tipo_fallo::ninguno;
+        if (api.ultimo_estado() != 401) {
+            informar(falta);
+            return tipo_fallo::informado;
+        }
+        // A refused password is forgotten, so the prompt comes back and the
+        // user can replace a wrong one.
+        borrar_password();
+        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::login_rechazado).arg(usuario));
+    }
+}
+
+tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostrar_error_,
+                         const QString& falta) {
+    TApiClient& api = cliente();
+    QString mensaje;
+    try {
+        url_de(QString()); // a plain-http server is refused before anything is asked
+        const tipo_fallo f = iniciar_sesion(api, falta);
+        if (f != tipo_fallo::ninguno)
+            return f;
+    } catch (const error_url_insegura& e) {
+        mostrar_error(QString::fromUtf8(e.what()));
+        return tipo_fallo::informado;
+    } catch (const std::exception&) {
+        informar(falta);
+        return tipo_fallo::informado;
+    }
+
+    try {
+        if (!api.downloadFile(remoto, local, mensaje)) {
+            // The local path is as it was: a refused file never lands there.
+            if (!mostrar_error_)
+                return tipo_fallo::rechazado;
+            informar(falta);
+            return tipo_fallo::informado;
+        }
+    } catch (const std::exception&) {
+        informar(falta);
+        return tipo_fallo::informado;
+    }
+
+    try {
+        if (!api.logout(mensaje)) {
+            informar(falta);
+            return tipo_fallo::informado;
+        }
+    } catch (const std::exception&) {
+        informar(falta);
+        return tipo_fallo::informado;
+    }
+    return tipo_fallo::ninguno;
+}
+
+// Unpacks a just-fetched ZIP file. One that cannot be unpacked (damaged, a
+// target folder that cannot be made or written) is reported, and false
+// returned; the file then stays where it was fetched to.
+bool desempaquetar(const QString& destino, const QString& archivo, bool con_ventana) {
+    if (!crear_carpetas(destino)) {
+        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(destino));
+        return false;
+    }
+    try {
+        std::optional<ocupado_descomprimiendo> ocupado;
+        if (con_ventana)
+            ocupado.emplace();
+        unzip_all(destino, archivo);
+        return true;
+    } catch (const std::exception& e) {
+        informar_descompresion(archivo, e);
+        return false;
+    }
+}
+
+// False only when the extras arrived but could not be unpacked (reported).
+bool traer_extras() {
+    const QString x = juego_dir(juego_descarga);
+    if (!carpeta_contenida(x))
+        return true;
+    const QString local = main_config.dir_base + "extras\\" + x + "_extra.zip";
+    if (!descargar_fichero(x + "_extra.zip", local, false))
+        return true;
+    return desempaquetar(main_config.dir_base + "\\extras", local, false);
+}
+
+void aceptar() {
+    const QString& base = main_config.dir_base;
+    if (juego_descarga == -1) {
+        // Without a list the pictures are of no use, and a second try would
+        // only repeat the first one's prompt or error: every fault of the
+        // list, a refusal included, is reported once and ends here.
+        const QString lista = base + "tarnyx_list.zip";
+        if (!descargar_fichero("tarnyx_list.zip", lista, true) || !desempaquetar(base, lista, true))
+            return;
+        const QString imagenes = base + "tarnyx_imgs.zip";
+        if (descargar_fichero("tarnyx_imgs.zip", imagenes, false))
+            desempaquetar(main_config.dir_imgs, imagenes, true);
+        return; // the list is not a game: no re-check, no result, dialog stays
+    }
+    const int n = juego_descarga;
+    if (n < 0 || n >= max_juegos)
+        return;
+
+    if (tipo_descarga == 2) {
+        if (!traer_extras())
+            return;
+    } else if (games_final[size_t(n)].motor == motor_qmx) {
+        const QString d = games_final[size_t(n)].dir;
+        if (!carpeta_contenida(d)) {
+            mostrar_mensaje();
+            return;
+        }
+        if (!descargar_fichero(d + "_qmx.zip", base + "qmx\\roms\\" + d + ".zip", true))
+            return;
+    } else {
+        const QString x = juego_dir(n);
+        if (!carpeta_contenida(x)) {
+            mostrar_mensaje();
+            return;
+        }
+        const QString zip = main_config.dir_zip + x + ".zip";
+        if (!descargar_fichero(x + ".zip", zip, false)) {
+            if (ultimo_fallo == tipo_fallo::cancelado)
+                return;
+            const bool zip_rechazado = ultimo_fallo == tipo_fallo::rechazado;
+            if (!descargar_fichero(x + ".rar", main_config.dir_zip + x + ".rar", true))
+                return;
+            // The server has switched the game to ".rar": an older ".zip"
+            // would be taken first and never match the catalogue again.
+            if (zip_rechazado && existe_fichero(zip))
+                borrar_fichero(zip);
+        }
+        // The game is on disk: extras that cannot be unpacked are reported
+        // but do not undo its download.
+        if (main_config.descargar_extra)
+            traer_extras();
+    }
+
+    comprobar_juegos();
+    mostrar_juegos();
+    descarga_ok = true;
+    dialogo_descarga_cerrar();
+}
 
 } // namespace
 
@@ -58,118 +230,37 @@ bool carpeta_contenida(const QString& nombre) {
     return true;
 }
 
-void mostrar_mensaje() {
-    mostrar_error("Error downloading. Pease contact " + correo_soporte + " or visit " +
-                  web_soporte);
+QString texto_error_descarga() {
+    return "Error downloading. Pease contact " + correo_soporte + " or visit " + web_soporte;
 }
 
-bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error_) {
-    TApiClient& api = cliente();
-    QString mensaje;
-    password_cancelada = false;
-    try {
-        url_de(QString()); // a plain-http server is refused before anything is asked
-        std::optional<QString> password = password_para_login();
-        if (!password) { // the user cancelled the prompt: nothing to report
-            password_cancelada = true;
-            return false;
-        }
-        const bool dentro = api.login(usuario, *password, mensaje);
-        password.reset();
-        if (!dentro) {
-            // A refused password is forgotten, so the next try asks for it
-            // again and the user can replace a wrong one.
-            if (api.ultimo_estado() == 401)
-                borrar_password();
-            mostrar_mensaje();
-            return false;
-        }
-    } catch (const error_url_insegura& e) {
-        mostrar_error(QString::fromUtf8(e.what()));
-        return false;
-    } catch (const std::exception&) {
-        mostrar_mensaje();
-        return false;
-    }
+void mostrar_mensaje() {
+    mostrar_error(texto_error_descarga());
+}
 
-    try {
-        if (!api.downloadFile(remoto, local, mensaje)) {
-            // The local path is as it was: a refused file never lands there.
-            if (mostrar_error_)
-                mostrar_mensaje();
-            return false;
-        }
-    } catch (const std::exception&) {
-        mostrar_mensaje();
-        return false;
-    }
+void informar_descompresion(const QString& archivo, const std::exception& e) {
+    mostrar_error(mensaje_descarga(tipo_mensaje_descarga::no_descomprime)
+                      .arg(nombre_de_fichero(archivo), QString::fromUtf8(e.what())));
+}
 
-    try {
-        if (!api.logout(mensaje)) {
-            mostrar_mensaje();
-            return false;
-        }
-    } catch (const std::exception&) {
-        mostrar_mensaje();
-        return false;
-    }
-    return true;
+bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error_,
+                       const QString& falta) {
+    ultimo_fallo = traer_fichero(remoto, local, mostrar_error_, falta);
+    return ultimo_fallo == tipo_fallo::ninguno;
 }
 
 void descargar_extras() {
-    const QString x = juego_dir(juego_descarga);
-    if (!carpeta_contenida(x))
-        return;
-    const QString local = main_config.dir_base + "extras\\" + x + "_extra.zip";
-    if (descargar_fichero(x + "_extra.zip", local, false))
-        unzip_all(main_config.dir_base + "\\extras", local);
+    traer_extras();
 }
 
 void aceptar_descarga() {
-    const QString& base = main_config.dir_base;
-    if (juego_descarga == -1) {
-        if (descargar_fichero("tarnyx_list.zip", base + "tarnyx_list.zip", false)) {
-            ocupado_descomprimiendo ocupado;
-            unzip_all(base, base + "tarnyx_list.zip");
-        }
-        if (descargar_fichero("tarnyx_imgs.zip", base + "tarnyx_imgs.zip", false)) {
-            ocupado_descomprimiendo ocupado;
-            unzip_all(main_config.dir_imgs, base + "tarnyx_imgs.zip");
-        }
-        return; // the list is not a game: no re-check, no result, dialog stays
+    // Runs inside a button's or the start-up's event: nothing may escape.
+    try {
+        aceptar();
+    } catch (const std::exception& e) {
+        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::error_inesperado)
+                          .arg(QString::fromUtf8(e.what())));
     }
-    const int n = juego_descarga;
-    if (n < 0 || n >= max_juegos)
-        return;
-
-    if (tipo_descarga == 2) {
-        descargar_extras();
-    } else if (games_final[size_t(n)].motor == motor_qmx) {
-        const QString d = games_final[size_t(n)].dir;
-        if (!carpeta_contenida(d)) {
-            mostrar_mensaje();
-            return;
-        }
-        if (!descargar_fichero(d + "_qmx.zip", base + "qmx\\roms\\" + d + ".zip", true))
-            return;
-    } else {
-        const QString x = juego_dir(n);
-        if (!carpeta_contenida(x)) {
-            mostrar_mensaje();
-            return;
-        }
-        if (!descargar_fichero(x + ".zip", main_config.dir_zip + x + ".zip", false) &&
-            (password_cancelada ||
-             !descargar_fichero(x + ".rar", main_config.dir_zip + x + ".rar", true)))
-            return;
-        if (main_config.descargar_extra)
-            descargar_extras();
-    }
-
-    comprobar_juegos();
-    mostrar_juegos();
-    descarga_ok = true;
-    dialogo_descarga_cerrar();
 }
 
 QString comprobar_version_lista() {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 
 class TApiClient;
 
@@ -30,16 +31,22 @@ extern bool descarga_ok;
 // Any other kind does nothing. The game list (n = -1) never returns true.
 bool descargar_juego(int n, int tipo);
 
-// The Accept procedure (TForm5.Button1Click).
+// The Accept procedure (TForm5.Button1Click). It throws nothing: an archive
+// that cannot be unpacked, or any other failure, is reported to the user.
 void aceptar_descarga();
 
 // Logs in, fetches one file to a local path and logs out. A refused file is
 // reported only when mostrar_error is true; a failed login, transfer or
-// logout always is. The local path is left as it was unless the whole file
-// arrived.
-bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error);
+// logout always is. A password the server refuses is reported as such and
+// asked for again until it is accepted or the prompt is cancelled (which
+// ends the fetch quietly). The local path is left as it was unless the whole
+// file arrived. falta, when given, names in the error dialog what the file
+// would have brought.
+bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error,
+                       const QString& falta = QString());
 
-// Fetches the extras of juego_descarga and unpacks them into "extras".
+// Fetches the extras of juego_descarga and unpacks them into "extras"; an
+// archive that cannot be unpacked is reported.
 void descargar_extras();
 
 // The server's game-list version ("0" when it gives none) and the CRC-32 of
@@ -47,8 +54,12 @@ void descargar_extras();
 QString comprobar_version_lista();
 uint32_t comprobar_crc_emu(const QString& emulador);
 
-// The download error dialog, with the support contact.
+// The download error dialog, with the support contact, and its text.
 void mostrar_mensaje();
+QString texto_error_descarga();
+
+// Reports, in the interface language, an archive that could not be unpacked.
+void informar_descompresion(const QString& archivo, const std::exception& e);
 
 // Whether a folder name from the catalogue stays below the folder it is
 // appended to: not absolute, no drive, no parent-folder component.

@@ -58,12 +58,18 @@ struct contexto {
     const tipo_peticion_http* peticion;
     QByteArray cuerpo;
     std::chrono::steady_clock::time_point ultimo_progreso{};
+    bool demasiado_grande = false;
 };
 
 size_t al_recibir(char* datos, size_t, size_t largo, void* p) {
     auto* ctx = static_cast<contexto*>(p);
     if (ctx->peticion->escribir)
         return ctx->peticion->escribir(datos, largo) ? largo : 0;
+    // A server that announces no length is stopped here.
+    if (ctx->cuerpo.size() + int64_t(largo) > limites_respuesta.bytes) {
+        ctx->demasiado_grande = true;
+        return 0;
+    }
     ctx->cuerpo.append(datos, qsizetype(largo));
     return largo;
 }
@@ -88,6 +94,8 @@ struct liberar_lista {
 };
 
 } // namespace
+
+tipo_limites_respuesta limites_respuesta;
 
 QString url_de(const QString& ruta) {
     if (!url_base.startsWith("https://", Qt::CaseInsensitive))
@@ -131,6 +139,11 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 512L * 1024);
+    if (!peticion.escribir) {
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limites_respuesta.milisegundos));
+        // An announced length above the bound is refused before any byte.
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limites_respuesta.bytes));
+    }
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, al_recibir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &ctx);
     if (peticion.progreso) {
@@ -162,6 +175,11 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
 
     const CURLcode r = curl_easy_perform(c);
+    if (ctx.demasiado_grande || r == CURLE_FILESIZE_EXCEEDED)
+        throw error_transferencia(QString("La respuesta de %1 supera %2 bytes")
+                                      .arg(url_base)
+                                      .arg(limites_respuesta.bytes)
+                                      .toStdString());
     if (r != CURLE_OK) {
         QString texto = QString::fromUtf8(error[0] ? error : curl_easy_strerror(r));
         throw error_transferencia(

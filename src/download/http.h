@@ -21,6 +21,16 @@ struct tipo_peticion_http {
     std::function<void(int64_t recibidos, int64_t total)> progreso;
 };
 
+// Bounds of the answers read into memory (login, logout, the two queries),
+// far above any real one: a server that sends too much, or too slowly,
+// cannot hold the program. Downloads go to a file and keep only the rule
+// that ends a transfer stalled for a minute.
+struct tipo_limites_respuesta {
+    int64_t bytes = 1024 * 1024;
+    int64_t milisegundos = 30000; // the whole exchange, connection included
+};
+extern tipo_limites_respuesta limites_respuesta;
+
 struct tipo_respuesta_http {
     int estado = 0;
     QByteArray cuerpo; // empty when escribir took it

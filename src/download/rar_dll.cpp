@@ -36,8 +36,9 @@ TDLL::TDLL() = default;
 bool TDLL::loadDLL(const QString& nombre) {
     using namespace rar_dll;
     FDLLName = nombre;
-    // The program's own folder first, then the system's search.
-    FRARDLLInstance = cargar_biblioteca(carpeta_programa() + nombre);
+    // Beside the running program first (it ships the library), then the
+    // system's search; the base folder may be anywhere and plays no part.
+    FRARDLLInstance = cargar_biblioteca(carpeta_ejecutable() + nombre);
     if (!FRARDLLInstance)
         FRARDLLInstance = cargar_biblioteca(nombre);
     if (!FRARDLLInstance) {

@@ -3,6 +3,7 @@
 #include "download/descargas.h"
 #include "download/extraccion.h"
 #include "i18n/idiomas.h"
+#include "i18n/mensajes_descarga.h"
 #include "launch/crc32.h"
 #include "launch/nativo.h"
 #include "platform/ficheros.h"
@@ -55,9 +56,27 @@ bool paquete_correcto(const tipo_paquete_emu& p, uint32_t crc_servidor) {
         borrar_fichero(principal);
     else
         borrar_carpeta_entera(extras + p.carpeta);
-    mostrar_error(QString("El paquete descargado de %1 no coincide con la suma de control del "
-                          "servidor y se ha borrado. Vuelve a intentarlo más tarde.")
+    mostrar_error(mensaje_descarga(tipo_mensaje_descarga::paquete_no_coincide)
                       .arg(QString::fromLatin1(p.nombre)));
+    return false;
+}
+
+// Unpacks a downloaded package into its folder. A package that cannot be
+// unpacked is reported, and what it left is removed so that a half-written
+// emulator never counts as installed: the whole folder when this install
+// made it, else the main file.
+bool instalar_paquete(const tipo_paquete_emu& p, const QString& descarga, bool carpeta_nueva) {
+    const QString extras = main_config.dir_base + "extras\\";
+    try {
+        descomprime_zip(descarga, extras + p.carpeta);
+        return true;
+    } catch (const std::exception& e) {
+        informar_descompresion(descarga, e);
+    }
+    if (carpeta_nueva)
+        borrar_carpeta_entera(extras + p.carpeta);
+    else
+        borrar_fichero(extras + p.principal);
     return false;
 }
 
@@ -98,15 +117,24 @@ bool comprobar_emu(int32_t motor) {
     if (!existe_fichero(principal)) {
         if (!preguntar_si_no(pregunta))
             return false;
-        if (!existe_carpeta(carpeta))
-            crear_carpetas(carpeta);
-        bool ok = descargar_fichero(p->paquete, descarga, true);
+        const bool carpeta_nueva = !existe_carpeta(carpeta);
+        if (carpeta_nueva && !crear_carpetas(carpeta)) {
+            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(carpeta));
+            return false;
+        }
+        const QString falta = mensaje_descarga(tipo_mensaje_descarga::falta_paquete)
+                                  .arg(nombre, QString::fromLatin1(p->paquete));
+        bool ok = descargar_fichero(p->paquete, descarga, true, falta);
         // A failed download leaves nothing new at the download path; an
         // older package there (from earlier in this run) is still unpacked.
-        if (desempaquetar && existe_fichero(descarga))
-            descomprime_zip(descarga, carpeta);
+        if (desempaquetar && existe_fichero(descarga) &&
+            !instalar_paquete(*p, descarga, carpeta_nueva))
+            ok = false;
         if (ok)
             ok = paquete_correcto(*p, comprobar_crc_emu(p->carpeta));
+        // What the failed install made and left empty goes.
+        if (!ok && carpeta_nueva)
+            borrar_carpeta_vacia(carpeta);
         return ok;
     }
 
@@ -128,8 +156,14 @@ bool comprobar_emu(int32_t motor) {
         return true; // the installed package stays as it was
     if (desempaquetar) {
         borrar_carpeta_entera(carpeta);
-        crear_carpetas(carpeta);
-        descomprime_zip(descarga, carpeta);
+        if (!crear_carpetas(carpeta)) {
+            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(carpeta));
+            return false;
+        }
+        // The old emulator is gone by now: a package that cannot be
+        // unpacked leaves nothing to start.
+        if (!instalar_paquete(*p, descarga, true))
+            return false;
     }
     return paquete_correcto(*p, crc);
 }

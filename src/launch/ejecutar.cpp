@@ -1,6 +1,7 @@
 #include "launch/ejecutar.h"
 
 #include "catalogue/juegos.h"
+#include "download/descargas.h"
 #include "download/extraccion.h"
 #include "download/version_lista.h"
 #include "launch/crc32.h"
@@ -46,7 +47,13 @@ bool carpeta_dentro_de_temp(const QString& dir) {
     if (dir.size() >= 2 && dir[1] == ':')
         return false;
     const QStringList partes = dir.split(QRegularExpression(R"([\\/])"));
-    return !partes.contains(QStringLiteral(".."));
+    if (partes.contains(QStringLiteral("..")))
+        return false;
+    // "", "." and the like name TEMP itself, which would be emptied whole.
+    for (const QString& p : partes)
+        if (!p.isEmpty() && p != QStringLiteral("."))
+            return true;
+    return false;
 }
 
 namespace {
@@ -65,10 +72,15 @@ std::optional<QString> preparar_archivo(int n, const QString& d, uint8_t k) {
     if (existe_carpeta(t))
         borrar_carpeta_entera(t);
     crear_carpetas(t);
-    if (k == 1)
-        descomprime_zip(archivo, t);
-    else
-        descomprime_rar(archivo, t);
+    try {
+        if (k == 1)
+            descomprime_zip(archivo, t);
+        else
+            descomprime_rar(archivo, t);
+    } catch (const error_extraccion& e) {
+        informar_descompresion(archivo, e); // the launch ends here
+        return std::nullopt;
+    }
     return cambiar_path("TEMP\\" + d);
 }
 

@@ -15,6 +15,6 @@ QString tecla_disco(int32_t motor, int motor_msdos);
 // The game's info message as it is shown: "[KEY_DISK]" and "[RET]" replaced.
 QString texto_mensaje(const QString& mensaje, int32_t motor, int motor_msdos);
 
-// Whether an archived game's folder name stays inside TEMP: not absolute and
-// without a ".." component.
+// Whether an archived game's folder name names a folder inside TEMP: not
+// absolute, without a ".." component, and not TEMP itself ("", ".").
 bool carpeta_dentro_de_temp(const QString& dir);

@@ -50,6 +50,16 @@ bool borrar_carpeta_entera(const QString& ruta) {
     return QDir(h).removeRecursively();
 }
 
+bool borrar_carpeta_vacia(const QString& ruta) {
+    const QString h = ruta_host(ruta);
+    QFileInfo fi(h);
+    if (!fi.exists())
+        return true;
+    if (!fi.isDir() || fi.isSymLink())
+        return false;
+    return QDir().rmdir(h); // refuses a folder that holds anything
+}
+
 QByteArray a_ansi(const QString& texto) {
     QStringEncoder enc(so::nombre_codigo_ansi().c_str());
     if (!enc.isValid())

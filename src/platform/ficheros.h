@@ -16,6 +16,8 @@ bool crear_carpetas(const QString& ruta);
 bool borrar_fichero(const QString& ruta);
 // Deletes a folder with everything in it; a missing folder counts as done.
 bool borrar_carpeta_entera(const QString& ruta);
+// Deletes a folder only when it holds nothing; true when it is gone.
+bool borrar_carpeta_vacia(const QString& ruta);
 
 // Writes lines as text in the ANSI code page (Windows-1252 on POSIX) with
 // CR LF after every line, replacing the file.

@@ -18,12 +18,23 @@ QString ruta_de_visible(const QString& texto) {
     return QString::fromStdString(so::ruta_de_visible(texto.toStdString()));
 }
 
-QString carpeta_programa() {
-    QString host = QString::fromStdString(so::variable_entorno("TARNYX_BASE"));
-    if (host.isEmpty())
-        host = QString::fromStdString(so::carpeta_ejecutable());
+namespace {
+
+QString carpeta_windows(const QString& host) {
     QString r = ruta_windows(host);
     if (!r.endsWith(u'\\'))
         r += u'\\';
     return r;
+}
+
+} // namespace
+
+QString carpeta_programa() {
+    const QString base = QString::fromStdString(so::variable_entorno("TARNYX_BASE"));
+    return carpeta_windows(base.isEmpty() ? QString::fromStdString(so::carpeta_ejecutable())
+                                          : base);
+}
+
+QString carpeta_ejecutable() {
+    return carpeta_windows(QString::fromStdString(so::carpeta_ejecutable()));
 }

@@ -24,3 +24,7 @@ QString ruta_de_visible(const QString& texto);
 // The program folder in Windows form with a trailing "\"; TARNYX_BASE (a host
 // folder) overrides it, for tests and the demo.
 QString carpeta_programa();
+
+// The running program's own folder in Windows form with a trailing "\",
+// whatever TARNYX_BASE says: where the libraries shipped with it are.
+QString carpeta_ejecutable();

@@ -97,4 +97,33 @@ TEST_F(Dialogo, AcceptRunsTheDownload) {
     vaciar_catalogo();
 }
 
+TEST_F(Dialogo, AcceptWithDamagedExtrasReportsAndStaysOpen) {
+    servidor_prueba srv;
+    srv.poner("JUEGO1_extra.zip", zip_danado({{"manual/JUEGO1.pdf", "pdf"}}));
+    credenciales_en_memoria(true);
+    guardar_password("secreto");
+    vaciar_catalogo();
+    games_final[0].nombre = "Juego";
+    games_final[0].dir = "JUEGO1";
+    total_juegos = 1;
+    {
+        TForm5 f;
+        juego_descarga = 0;
+        tipo_descarga = 2;
+        descarga_ok = false;
+        f.show();
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        ASSERT_EQ(guion.errores.size(), 1);
+        EXPECT_TRUE(guion.errores[0].contains("JUEGO1_extra.zip"))
+            << guion.errores[0].toStdString();
+        // Accept again to retry, or Cancel.
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(descarga_ok);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+    }
+    credenciales_en_memoria(false);
+    vaciar_catalogo();
+}
+
 } // namespace

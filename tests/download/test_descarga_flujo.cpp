@@ -7,10 +7,12 @@
 #include "download/credenciales.h"
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
+#include "i18n/mensajes_descarga.h"
 #include "settings/opciones.h"
 #include "support/guion.h"
 
 #include <QDirIterator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,7 @@ protected:
     servidor_prueba srv;
     int redibujados = 0;
     QString error_descarga;
+    QString rechazo; // the refused-login message
 
     void SetUp() override {
         guion.limpiar();
@@ -36,6 +39,8 @@ protected:
         crear_cliente_api();
         error_descarga =
             "Error downloading. Pease contact " + correo_soporte + " or visit " + web_soporte;
+        idioma_ind = idioma_ingles;
+        rechazo = mensaje_descarga(tipo_mensaje_descarga::login_rechazado).arg("demo01");
     }
     void TearDown() override {
         liberar_cliente_api();
@@ -215,17 +220,186 @@ TEST_F(Flujo, FolderNamesMustStayInside) {
 
 TEST_F(Flujo, RefusedPasswordIsAskedAgain) {
     srv.poner("JUEGO1.zip", "juego");
+    main_config.descargar_extra = false;
     guardar_password("equivocada");
-    guion.passwords = {QString("secreto")};
-    guion.botones_descarga = {true, true};
-    // First Accept: the ".zip" login is refused and the stored password
-    // forgotten; the ".rar" try asks for it (not on the server: one more error).
-    // Second Accept: the new password works.
+    guion.passwords = {QString("otra mala"), QString("secreto")};
+    guion.botones_descarga = {true};
+    // The stored password and the first one typed are refused, each said so
+    // in the interface language; the second one typed works, within the same
+    // Accept, and is kept.
     EXPECT_TRUE(descargar_juego(0, 1));
-    EXPECT_EQ(guion.errores, (QStringList{error_descarga, error_descarga}));
+    EXPECT_EQ(guion.errores, (QStringList{rechazo, rechazo}));
     EXPECT_TRUE(guion.passwords.empty());
     EXPECT_EQ(leer_password(), QString("secreto"));
     EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+    EXPECT_FALSE(pedido("JUEGO1.rar"));
+    EXPECT_EQ(srv.contar("POST", "/tarnyx/login"), 3);
+}
+
+TEST_F(Flujo, RefusalNamesTheAccountInTheInterfaceLanguage) {
+    guardar_password("equivocada");
+    for (uint8_t idioma :
+         {idioma_espanol, idioma_ingles, idioma_aleman, idioma_frances, idioma_italiano}) {
+        SCOPED_TRACE(int(idioma));
+        idioma_ind = idioma;
+        guion.limpiar();
+        guardar_password("equivocada");
+        EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+        ASSERT_EQ(guion.errores.size(), 1);
+        EXPECT_EQ(guion.errores[0],
+                  mensaje_descarga(tipo_mensaje_descarga::login_rechazado, idioma).arg("demo01"));
+        EXPECT_TRUE(guion.errores[0].contains("\"demo01\"") ||
+                    guion.errores[0].contains(QString::fromUtf8("« demo01 »")));
+        EXPECT_NE(guion.errores[0], error_descarga);
+    }
+    idioma_ind = idioma_ingles;
+    EXPECT_TRUE(rechazo.contains("refused") && rechazo.contains("password"));
+}
+
+TEST_F(Flujo, RefusedPasswordThenCancelEndsQuietly) {
+    srv.poner("JUEGO1.rar", "rar");
+    guardar_password("equivocada");
+    guion.passwords = {std::nullopt};
+    guion.botones_descarga = {true, false}; // the dialog stays open: Cancel
+    EXPECT_FALSE(descargar_juego(0, 1));
+    EXPECT_EQ(guion.errores, QStringList{rechazo}); // nothing after the Cancel
+    EXPECT_FALSE(pedido("JUEGO1.rar"));
+    EXPECT_EQ(leer_password(), std::nullopt);
+    EXPECT_TRUE(ficheros().isEmpty());
+}
+
+TEST_F(Flujo, FirstStartWithAWrongPasswordStillGetsTheList) {
+    borrar_password();
+    srv.poner("tarnyx_list.zip", zip_de({{"games.json", "{\"lista\":1}"}}));
+    srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
+    guion.passwords = {QString("mala"), QString("secreto")};
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    EXPECT_EQ(guion.errores, QStringList{rechazo});
+    EXPECT_TRUE(guion.passwords.empty()); // the second prompt was the list's own
+    EXPECT_EQ(base.leer("games.json"), "{\"lista\":1}");
+    EXPECT_EQ(base.leer("extras/imgs/JUEGO1_0.png"), "imagen");
+}
+
+TEST_F(Flujo, AFaultOfTheListIsReportedOnce) {
+    struct caso {
+        const char* nombre;
+        std::function<void()> preparar;
+    };
+    const caso casos[] = {
+        {"not on the server", [] {}},
+        {"connection cut half-way",
+         [this] {
+             srv.poner("tarnyx_list.zip", QByteArray(4 * 1024 * 1024, 'l'));
+             srv.guion_fichero("/tarnyx/download/tarnyx_list.zip", "descargas/tarnyx_list.zip",
+                               1024 * 1024);
+         }},
+        {"server error on login",
+         [this] { srv.guion("POST", "/tarnyx/login", 500, "<html>caido</html>"); }},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.limpiar();
+        srv.servidor->olvidar_peticiones();
+        srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
+        c.preparar();
+        EXPECT_FALSE(descargar_juego(-1, 0));
+        EXPECT_EQ(guion.errores, QStringList{error_descarga});
+        EXPECT_FALSE(pedido("tarnyx_imgs.zip")); // no second try, no second report
+        EXPECT_FALSE(base.existe("games.json"));
+        EXPECT_TRUE(guion.ocupado.isEmpty() || guion.ocupado.back() == "ocultar");
+        QFile::remove(srv.carpeta.path() + "/descargas/tarnyx_list.zip");
+    }
+}
+
+TEST_F(Flujo, AStoppedServerIsReportedOnce) {
+    srv.servidor->parar();
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    EXPECT_EQ(guion.errores, QStringList{error_descarga});
+    guion.limpiar();
+    guion.botones_descarga = {true, false};
+    EXPECT_FALSE(descargar_juego(0, 1));
+    // The ".zip" and the ".rar" tries both fail to connect.
+    EXPECT_EQ(guion.errores, (QStringList{error_descarga, error_descarga}));
+    EXPECT_TRUE(ficheros().isEmpty());
+}
+
+TEST_F(Flujo, DamagedArchivesAreReportedAndTheProgramGoesOn) {
+    const QByteArray danado = zip_danado({{"manual/JUEGO1.pdf", "pdf"}});
+    const auto no_descomprime = [](const char* archivo) {
+        return mensaje_descarga(tipo_mensaje_descarga::no_descomprime).arg(archivo);
+    };
+
+    // The list: reported, and the pictures are not fetched.
+    srv.poner("tarnyx_list.zip", danado);
+    srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("tarnyx_list.zip").arg("").trimmed()))
+        << guion.errores[0].toStdString();
+    EXPECT_FALSE(pedido("tarnyx_imgs.zip"));
+    EXPECT_EQ(guion.ocupado.back(), "ocultar");
+
+    // The pictures, after a good list.
+    guion.limpiar();
+    srv.poner("tarnyx_list.zip", zip_de({{"games.json", "{}"}}));
+    srv.poner("tarnyx_imgs.zip", danado);
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    EXPECT_EQ(base.leer("games.json"), "{}");
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("tarnyx_imgs.zip"));
+
+    // Extras asked for on their own: reported, the dialog stays open.
+    guion.limpiar();
+    srv.poner("JUEGO1_extra.zip", danado);
+    guion.botones_descarga = {true, false};
+    EXPECT_FALSE(descargar_juego(0, 2));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("JUEGO1_extra.zip").arg("").trimmed()));
+    EXPECT_EQ(redibujados, 0);
+
+    // Extras that come with a game: reported, and the game is there.
+    guion.limpiar();
+    srv.poner("JUEGO1.zip", "juego");
+    EXPECT_TRUE(descargar_juego(0, 0));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("JUEGO1_extra.zip"));
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+    EXPECT_FALSE(games_final[0].mal);
+    EXPECT_EQ(redibujados, 1);
+}
+
+TEST_F(Flujo, ATargetFolderThatCannotBeMadeIsReported) {
+    // A file stands where the pictures' folder belongs.
+    base.escribir("extras/imgs", "no soy una carpeta");
+    srv.poner("tarnyx_list.zip", zip_de({{"games.json", "{}"}}));
+    srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(guion.errores[0],
+              mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(main_config.dir_imgs));
+    EXPECT_EQ(base.leer("extras/imgs"), "no soy una carpeta");
+    EXPECT_TRUE(base.existe("games.json")); // the list itself arrived
+}
+
+TEST_F(Flujo, ARarThatReplacesARefusedZipRemovesTheOldZip) {
+    main_config.descargar_extra = false;
+    base.escribir("zip_games/JUEGO1.zip", "zip de antes");
+    srv.poner("JUEGO1.rar", "rar nuevo");
+    guion.botones_descarga = {true};
+    EXPECT_TRUE(descargar_juego(0, 3));
+    EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.rar"});
+    EXPECT_EQ(games_final[0].zip, 2);
+
+    // A ".zip" that could not be fetched for another reason (the connection
+    // was cut) says nothing about the server's form: it stays.
+    base.escribir("zip_games/JUEGO1.zip", "zip de antes");
+    srv.poner("grande.bin", QByteArray(4 * 1024 * 1024, 'g'));
+    srv.guion_fichero("/tarnyx/download/JUEGO1.zip", "descargas/grande.bin", 1024 * 1024);
+    guion.limpiar();
+    guion.botones_descarga = {true};
+    EXPECT_TRUE(descargar_juego(0, 3));
+    EXPECT_EQ(ficheros("zip_games/"), (QStringList{"JUEGO1.rar", "JUEGO1.zip"}));
+    EXPECT_EQ(guion.errores, QStringList{error_descarga});
 }
 
 TEST_F(Flujo, CancelledPasswordPromptEndsTheAccept) {

@@ -7,6 +7,7 @@
 #include "download/credenciales.h"
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
+#include "i18n/mensajes_descarga.h"
 #include "launch/comprobar_emu.h"
 #include "launch/crc32.h"
 #include "support/guion.h"
@@ -76,12 +77,78 @@ TEST_F(Paquetes, MissingPackageAcceptedIsInstalledAndChecked) {
     EXPECT_EQ(guion.preguntas.size(), 1);
 }
 
-TEST_F(Paquetes, AcceptedButFailedDownloadKeepsTheFolder) {
+TEST_F(Paquetes, AcceptedButMissingOnTheServerLeavesNothingAndSaysWhat) {
+    const QString error_descarga =
+        "Error downloading. Pease contact " + correo_soporte + " or visit " + web_soporte;
+    struct {
+        int motor;
+        const char* carpeta;
+        const char* nombre;
+        const char* paquete;
+    } const casos[] = {
+        {9, "extras/ares", "Super Nintendo", "snes.zip"},
+        {6, "extras/win98", "Windows 98", "win98.zip"}, // downloaded into its own folder
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.paquete);
+        guion.limpiar();
+        guion.respuestas = {true};
+        EXPECT_FALSE(comprobar_emu(c.motor));
+        EXPECT_FALSE(base.existe(c.carpeta));
+        EXPECT_TRUE(base.existe("extras")); // only the package's own folder goes
+        // The download error dialog, and what is missing.
+        ASSERT_EQ(guion.errores.size(), 1);
+        EXPECT_EQ(
+            guion.errores[0],
+            error_descarga + "\n\n" +
+                mensaje_descarga(tipo_mensaje_descarga::falta_paquete).arg(c.nombre, c.paquete));
+    }
+    idioma_ind = idioma_ingles;
+    EXPECT_EQ(mensaje_descarga(tipo_mensaje_descarga::falta_paquete).arg("ScummVM", "scummvm.zip"),
+              "The ScummVM package (\"scummvm.zip\") is missing.");
+}
+
+TEST_F(Paquetes, AFolderOfTheUsersOwnIsKeptWhenTheInstallFails) {
+    base.escribir("extras/ares/mis_ajustes.cfg", "mio");
     guion.respuestas = {true};
     EXPECT_FALSE(comprobar_emu(9));
-    EXPECT_TRUE(base.existe("extras/ares"));
-    EXPECT_FALSE(base.existe("extras/ares/ares.exe"));
-    EXPECT_EQ(guion.errores.size(), 1); // the download error dialog
+    EXPECT_EQ(base.leer("extras/ares/mis_ajustes.cfg"), "mio");
+}
+
+TEST_F(Paquetes, DamagedPackageIsReportedAndLeavesNothingToStart) {
+    const QByteArray danado = zip_danado({{"scummvm.exe", "scummvm"}});
+    srv.poner("scummvm.zip", danado);
+    guion.respuestas = {true};
+    EXPECT_FALSE(comprobar_emu(1));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].startsWith(
+        mensaje_descarga(tipo_mensaje_descarga::no_descomprime).arg("scummvm.zip", "")))
+        << guion.errores[0].toStdString();
+    EXPECT_FALSE(base.existe("extras/scummvm"));
+    EXPECT_EQ(guion.ocupado.back(), "ocultar");
+
+    // An update whose package is damaged: the old emulator is gone already,
+    // so nothing is started.
+    base.escribir("extras/hatari/hatari.exe", "viejo");
+    srv.poner("hatari.zip", zip_danado({{"hatari.exe", "nuevo"}}));
+    crc_servidor("hatari", crc_de("nuevo"));
+    guion.limpiar();
+    guion.respuestas = {true};
+    EXPECT_FALSE(comprobar_emu(5));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("hatari.zip"));
+    EXPECT_FALSE(base.existe("extras/hatari/hatari.exe"));
+}
+
+TEST_F(Paquetes, AFolderThatCannotBeMadeIsReportedBeforeAnyDownload) {
+    base.escribir("extras/ares", "un fichero donde va la carpeta");
+    srv.poner("snes.zip", zip_de({{"ares.exe", "ares"}}));
+    guion.respuestas = {true};
+    EXPECT_FALSE(comprobar_emu(9));
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("extras\\ares")) << guion.errores[0].toStdString();
+    EXPECT_TRUE(srv.servidor->peticiones().empty());
+    EXPECT_EQ(base.leer("extras/ares"), "un fichero donde va la carpeta");
 }
 
 TEST_F(Paquetes, InstalledPackageNotMatchingTheServerIsRemoved) {

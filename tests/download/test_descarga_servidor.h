@@ -6,6 +6,7 @@
 #include "servidor_descargas.h"
 #include "settings/config.h"
 #include "support/base_temporal.h"
+#include "support/texto_legible.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct servidor_prueba {
     QTemporaryDir carpeta;
@@ -69,6 +67,15 @@ struct servidor_prueba {
         r.cortar_tras = cortar_tras;
         servidor->guion("GET", ruta, r);
     }
+    // A scripted reply that trickles out: trozo bytes, then a pause, and so on.
+    void guion_lento(const std::string& metodo, const std::string& ruta, const std::string& cuerpo,
+                     size_t trozo, int pausa_ms) const {
+        tipo_respuesta_guion r;
+        r.cuerpo = cuerpo;
+        r.trozo = trozo;
+        r.pausa_ms = pausa_ms;
+        servidor->guion(metodo, ruta, r);
+    }
     int contar(const std::string& metodo, const std::string& ruta) const {
         int n = 0;
         for (const auto& p : servidor->peticiones())
@@ -99,4 +106,12 @@ inline QByteArray zip_de(const std::vector<std::pair<std::string, QByteArray>>& 
     QFile f(QString::fromUtf8(ruta));
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// A ZIP archive whose directory is sound but whose first member's header is
+// not: the extraction fails on it (a file mangled on the way).
+inline QByteArray zip_danado(const std::vector<std::pair<std::string, QByteArray>>& entradas) {
+    QByteArray z = zip_de(entradas);
+    z[3] = char(0x7f); // "PK\3\4" no more
+    return z;
 }

@@ -4,6 +4,7 @@
 #include "dobles.h"
 #include "grabacion.h"
 
+#include "i18n/idiomas.h"
 #include "launch/crc32.h"
 #include "launch/ejecutar.h"
 #include "support/base_temporal.h"
@@ -94,9 +95,8 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
     ASSERT_TRUE(rar.open(QIODevice::ReadOnly)) << fixtures.toStdString();
     base.escribir("zip_games/MONKEY.zip", zip_de({{"MONKEY.000", "datos"}, {"SUB/X.DAT", "x"}}));
     base.escribir("zip_games/games/abc.rar", rar.readAll());
-    // The RAR reader loads its library from the program folder.
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARNYX_BIN_DIR") + "/libunrar.so",
-                            base.host + "libunrar.so"));
+    // The RAR reader finds its library beside this program, not in the base
+    // folder, which is elsewhere.
     struct {
         QString dir;
         uint8_t zip;
@@ -167,11 +167,32 @@ TEST_F(Pipeline, ArchivoIlegibleTerminaConElError) {
     EXPECT_FALSE(g.hubo_arranque());
 }
 
+TEST_F(Pipeline, ArchivoDanadoSeExplicaYNoSeLanza) {
+    QByteArray danado = zip_de({{"MONKEY.000", "datos"}});
+    danado[3] = char(0x7f); // the first member's header is broken
+    base.escribir("zip_games/MONKEY.zip", danado);
+    emulador("extras/scummvm/scummvm.exe");
+    tipo_final& j = juego(motor_scummvm, "MONKEY");
+    j.zip = 1;
+    idioma_ind = idioma_frances;
+    form_principal_execute();
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(
+        guion.errores[0].startsWith(QString::fromUtf8("Impossible de décompresser « MONKEY.zip »")))
+        << guion.errores[0].toStdString();
+    EXPECT_EQ(guion.ocupado.back(), "ocultar");
+    EXPECT_TRUE(dobles.llamadas.isEmpty());
+    EXPECT_FALSE(g.hubo_arranque());
+    idioma_ind = idioma_espanol;
+}
+
 TEST_F(Pipeline, CarpetaQueSaleDeTempNoSeBorraNiSeLanza) {
     emulador("extras/scummvm/scummvm.exe");
     base.escribir("x/guardar", "x");
     base.escribir("TEMP/x/guardar", "x");
-    for (const QString dir : {"..\\x", "../x", "a\\..\\..\\x", "..", "\\x", "/x", "C:\\x"}) {
+    // "" and "." (and their like) name TEMP itself, which holds tarnyx.conf.
+    for (const QString dir : {"..\\x", "../x", "a\\..\\..\\x", "..", "\\x", "/x", "C:\\x", "", ".",
+                              "./", ".\\.", "\\"}) {
         SCOPED_TRACE(dir.toStdString());
         dobles.limpiar();
         tipo_final& j = juego(motor_scummvm, dir);

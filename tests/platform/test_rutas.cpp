@@ -47,6 +47,18 @@ TEST(Rutas, ProgramFolderFollowsTarnyxBase) {
     qunsetenv("TARNYX_BASE");
 }
 
+TEST(Rutas, ExecutableFolderIgnoresTarnyxBase) {
+    // The folder this test program runs from, where the build puts the
+    // libraries that the program ships.
+    const QString propia = ruta_windows(qEnvironmentVariable("TARNYX_BIN_DIR")) + "\\";
+    QTemporaryDir tmp;
+    qputenv("TARNYX_BASE", tmp.path().toUtf8());
+    EXPECT_EQ(ruta_host(carpeta_ejecutable()), ruta_host(propia));
+    EXPECT_NE(carpeta_ejecutable(), carpeta_programa());
+    qunsetenv("TARNYX_BASE");
+    EXPECT_EQ(carpeta_ejecutable(), carpeta_programa());
+}
+
 TEST(Ficheros, FolderChainsSizesDeletionAndAnsiText) {
     QTemporaryDir tmp;
     const QString b = ruta_windows(tmp.path()) + "\\";

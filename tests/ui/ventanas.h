@@ -4,6 +4,7 @@
 
 #include "base_temporal.h"
 #include "settings/tform4.h"
+#include "texto_legible.h"
 #include "ui/imagenes.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -21,10 +22,6 @@
 
 class QApplication;
 
-// Readable failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 QApplication& aplicacion();
 
 struct Ventanas : ::testing::Test {

@@ -131,6 +131,24 @@ void servir_fichero(httplib::Response& res, const fs::path& fichero, const std::
                              });
 }
 
+// Sends the body a piece at a time, pausing before each piece, without
+// announcing its length (chunked); stops when the client has gone.
+void servir_despacio(httplib::Response& res, std::string cuerpo, const std::string& tipo,
+                     size_t trozo, int pausa_ms) {
+    auto datos = std::make_shared<std::string>(std::move(cuerpo));
+    res.set_chunked_content_provider(
+        tipo, [datos, trozo, pausa_ms](size_t desde, httplib::DataSink& sink) {
+            if (desde >= datos->size()) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(pausa_ms));
+            if (!sink.is_writable())
+                return false;
+            return sink.write(datos->data() + desde, std::min(trozo, datos->size() - desde));
+        });
+}
+
 void servir_cuerpo(httplib::Response& res, std::string cuerpo, const std::string& tipo,
                    int64_t cortar_tras) {
     if (cortar_tras < 0) {
@@ -269,6 +287,9 @@ void TServidorDescargas::instalar_rutas() {
             if (!guionizada->fichero.empty())
                 servir_fichero(res, carpeta_ / guionizada->fichero, guionizada->tipo,
                                guionizada->cortar_tras);
+            else if (guionizada->trozo > 0)
+                servir_despacio(res, guionizada->cuerpo, guionizada->tipo, guionizada->trozo,
+                                guionizada->pausa_ms);
             else
                 servir_cuerpo(res, guionizada->cuerpo, guionizada->tipo, guionizada->cortar_tras);
             return;

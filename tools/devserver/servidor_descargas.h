@@ -40,6 +40,10 @@ struct tipo_respuesta_guion {
     // Close the connection once this many body bytes are sent; the reply
     // still announces the whole length. Negative: send everything.
     int64_t cortar_tras = -1;
+    // A slow server: the body goes out in pieces of this many bytes with a
+    // pause before each, its length not announced (0: all at once).
+    size_t trozo = 0;
+    int pausa_ms = 0;
 };
 
 struct tipo_peticion {
