@@ -198,18 +198,29 @@ tipo_resultado_carga pillar_juegos() {
     dirs_clean = lista.cabecera.file_clean ? lista.cabecera.dir_clean : QString();
     limpieza_ficheros();
 
-    games_final_ref = std::move(lista.games_ref);
-    if (static_cast<int>(lista.juegos.size()) > max_juegos_lista) {
+    if (!poner_lista_en_catalogo(lista)) {
         mostrar_error(QStringLiteral("Número máximo de juegos excedido! Aumentar CONST"));
         terminar_programa(0);
     }
+    comprobar_juegos();
+    return resultado;
+}
 
+bool leer_documento_lista(const QByteArray& datos, tipo_lista_leida& lista, QString& error) {
+    QJsonObject raiz;
+    return analizar_lista(datos, raiz, error) && leer_lista_juegos(raiz, lista, error);
+}
+
+bool poner_lista_en_catalogo(tipo_lista_leida& lista) {
+    if (static_cast<int>(lista.juegos.size()) > max_juegos_lista)
+        return false;
+    poner_contadores_a_cero();
+    games_final_ref = std::move(lista.games_ref);
     total_juegos = 0;
     for (tipo_final& g : lista.juegos) {
         contar_juego(g);
         games_final[total_juegos++] = std::move(g);
     }
     agregar_maquinas_qmx();
-    comprobar_juegos();
-    return resultado;
+    return true;
 }

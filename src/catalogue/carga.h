@@ -3,7 +3,10 @@
 // sorts the display order (ordenar_juegos) and fills the list (mostrar_juegos).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+struct tipo_lista_leida;
 
 // Set by the load, with ficheros_clean and dirs_clean (settings/ajustes.h).
 extern QString list_version; // the list header's "version"
@@ -24,6 +27,15 @@ struct tipo_resultado_carga {
 // reported and leaves the catalogue empty. More games than the store holds end
 // the program.
 tipo_resultado_carga pillar_juegos();
+
+// The part of the load that needs no base folder and no server, for a list
+// document held in memory: read it whole (false, with the fault in words for
+// the user, when it is malformed) ...
+bool leer_documento_lista(const QByteArray& datos, tipo_lista_leida& lista, QString& error);
+// ... and put it into the store, counters and version slots, followed by the
+// QMX machines. False, with the store untouched, when it holds more games
+// than the store has room for. The availability check is the caller's.
+bool poner_lista_en_catalogo(tipo_lista_leida& lista);
 
 // How the load reaches the download server. The defaults go through the
 // download subsystem; tests put their own.

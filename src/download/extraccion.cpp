@@ -3,6 +3,7 @@
 #include "nombres_miembro.h"
 #include "rar.h"
 
+#include "platform/entrada_disco.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 #include "ui/interaccion.h"
@@ -13,7 +14,6 @@
 #include <archive_entry.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -44,29 +44,47 @@ std::string nombre_entrada(const char* crudo) {
     return n;
 }
 
-// Whether a folder on the entry's way below the target is a link: nothing
-// is written through one. An existing link in the last place is replaced.
-bool pasa_por_enlace(const std::string& raiz, const std::string& nombre) {
-    std::vector<std::string> c = partes_de_nombre(nombre);
-    c.pop_back();
-    std::string ruta = raiz;
-    for (const std::string& p : c) {
-        if (p.empty() || p == ".")
-            continue;
-        ruta += "/" + p;
-        struct stat st;
-        if (lstat(ruta.c_str(), &st) != 0)
-            return false;
-        if (S_ISLNK(st.st_mode))
-            return true;
+tipo_miembro_archivo miembro_de(archive_entry* e) {
+    tipo_miembro_archivo m;
+    m.nombre = nombre_entrada(archive_entry_pathname(e));
+    if (const char* h = archive_entry_hardlink(e)) {
+        m.clase = clase_miembro::enlace_duro;
+        m.objetivo = nombre_entrada(h);
+    } else if (archive_entry_filetype(e) == AE_IFLNK) {
+        m.clase = clase_miembro::enlace;
+        const char* t = archive_entry_symlink(e);
+        m.objetivo = t ? t : "";
+    } else if (archive_entry_filetype(e) == AE_IFDIR) {
+        m.clase = clase_miembro::carpeta;
+    } else if (archive_entry_filetype(e) != AE_IFREG) {
+        m.clase = clase_miembro::otro;
     }
-    return false;
+    return m;
 }
 
 [[noreturn]] void fallar(const QString& archivo, archive* a) {
     const char* e = a ? archive_error_string(a) : nullptr;
     throw error_extraccion(
         (archivo + ": " + (e ? QString::fromLocal8Bit(e) : "error")).toStdString());
+}
+
+// The member's data, checked: libarchive reports a CRC or size mismatch as
+// a mere warning on the last block, which must fail the member all the same.
+void copiar_datos(const QString& archivo, archive* lector, archive* disco) {
+    const void* buf;
+    size_t n;
+    la_int64_t pos;
+    for (;;) {
+        const int d = archive_read_data_block(lector, &buf, &n, &pos);
+        if (d == ARCHIVE_EOF)
+            return;
+        if (d < ARCHIVE_WARN)
+            fallar(archivo, lector);
+        if (n > 0 && archive_write_data_block(disco, buf, n, pos) < ARCHIVE_WARN)
+            fallar(archivo, disco);
+        if (d != ARCHIVE_OK)
+            fallar(archivo, lector);
+    }
 }
 
 void extraer_zip(const QString& archivo, const QString& destino) {
@@ -79,7 +97,7 @@ void extraer_zip(const QString& archivo, const QString& destino) {
     archive_read_support_format_zip_seekable(lector.get());
     // Entries get absolute paths below the target, so libarchive's own
     // absolute-path and link checks (which would look at the target's own
-    // path too) give way to the checks on the stored name below.
+    // path too) give way to the shared member rule.
     archive_write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     const std::string host = ruta_host(archivo).toStdString();
@@ -92,38 +110,26 @@ void extraer_zip(const QString& archivo, const QString& destino) {
             break;
         if (r < ARCHIVE_WARN)
             fallar(archivo, lector.get());
-        const std::string nombre = nombre_entrada(archive_entry_pathname(e));
-        if (!nombre_seguro(nombre) || pasa_por_enlace(raiz, nombre))
+        const tipo_miembro_archivo m = miembro_de(e);
+        if (!miembro_admitido(raiz, m, entrada_disco))
             continue;
-        if (archive_entry_filetype(e) == AE_IFLNK) {
-            const char* t = archive_entry_symlink(e);
-            if (!t || !enlace_seguro(nombre, nombre_entrada(t)))
-                continue;
-        }
-        if (const char* h = archive_entry_hardlink(e)) {
-            const std::string objetivo = nombre_entrada(h);
-            if (!nombre_seguro(objetivo))
-                continue;
-            archive_entry_copy_hardlink(e, (raiz + "/" + objetivo).c_str());
-        }
-        archive_entry_copy_pathname(e, (raiz + "/" + nombre).c_str());
+        const std::string ruta = ruta_debajo(raiz, m.nombre);
+        if (m.clase == clase_miembro::enlace_duro)
+            archive_entry_copy_hardlink(e, ruta_debajo(raiz, m.objetivo).c_str());
+        archive_entry_copy_pathname(e, ruta.c_str());
         const int w = archive_write_header(disco.get(), e);
         if (w == ARCHIVE_FAILED)
-            continue; // refused by the safety checks (a path through a link)
+            continue; // refused by libarchive's own checks
         if (w < ARCHIVE_WARN)
             fallar(archivo, disco.get());
-        if (archive_entry_size(e) > 0) {
-            const void* buf;
-            size_t n;
-            la_int64_t pos;
-            for (;;) {
-                const int d = archive_read_data_block(lector.get(), &buf, &n, &pos);
-                if (d == ARCHIVE_EOF)
-                    break;
-                if (d < ARCHIVE_WARN)
-                    fallar(archivo, lector.get());
-                if (archive_write_data_block(disco.get(), buf, n, pos) < ARCHIVE_WARN)
-                    fallar(archivo, disco.get());
+        if (m.clase == clase_miembro::fichero) {
+            try {
+                copiar_datos(archivo, lector.get(), disco.get());
+            } catch (const error_extraccion&) {
+                // Nothing damaged is left under the member's name.
+                archive_write_finish_entry(disco.get());
+                QFile::remove(QString::fromStdString(ruta));
+                throw;
             }
         }
         if (archive_write_finish_entry(disco.get()) < ARCHIVE_WARN)

@@ -131,7 +131,9 @@ bool iniciar_programa_nativo(const QString& programa, const QString& clave,
         argumentos.push_back(a.toStdString());
     std::string texto;
     const bool ok =
-        so::iniciar_programa(programa.toStdString(), parametros.toStdString(), argumentos, texto);
+        // Native builds exist only on POSIX, where no owner window is passed.
+        so::iniciar_programa(programa.toStdString(), parametros.toStdString(), argumentos, 0,
+                             texto);
     if (!ok && error)
         *error = QString::fromStdString(texto);
     return ok;

@@ -84,13 +84,21 @@ tipo_posicion buscar(const tipo_ini& ini, const QString& seccion, const QString&
     return p;
 }
 
+bool hay_salto(const QString& t) {
+    return t.contains(u'\r') || t.contains(u'\n');
+}
+
+QString hasta_el_salto(const QString& t) {
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == u'\r' || t[i] == u'\n')
+            return t.left(i);
+    return t;
+}
+
 } // namespace
 
-bool ini_cargar(const QString& ruta, tipo_ini& ini) {
-    ini.lineas.clear();
-    QByteArray datos;
-    if (!leer_fichero(ruta, datos))
-        return false;
+tipo_ini ini_de_bytes(const QByteArray& datos) {
+    tipo_ini ini;
     qsizetype inicio = 0;
     while (inicio < datos.size()) {
         qsizetype fin = datos.indexOf('\n', inicio);
@@ -98,6 +106,15 @@ bool ini_cargar(const QString& ruta, tipo_ini& ini) {
         ini.lineas.push_back(datos.mid(inicio, fin - inicio));
         inicio = fin;
     }
+    return ini;
+}
+
+bool ini_cargar(const QString& ruta, tipo_ini& ini) {
+    ini.lineas.clear();
+    QByteArray datos;
+    if (!leer_fichero(ruta, datos))
+        return false;
+    ini = ini_de_bytes(datos);
     return true;
 }
 
@@ -177,8 +194,10 @@ bool ini_leer_bool(const tipo_ini& ini, const QString& seccion, const QString& c
     return ini_leer_entero(ini, seccion, clave, defecto ? 1 : 0) != 0;
 }
 
-void ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, const QString& valor) {
-    const QByteArray nueva = a_ansi(clave) + '=' + a_ansi(valor);
+bool ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, const QString& valor) {
+    if (hay_salto(seccion) || hay_salto(clave))
+        return false;
+    const QByteArray nueva = a_ansi(clave) + '=' + a_ansi(hasta_el_salto(valor));
     const tipo_posicion p = buscar(ini, seccion, clave);
     auto fin_de = [](const QByteArray& l) {
         if (l.endsWith("\r\n"))
@@ -191,17 +210,18 @@ void ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, cons
         QByteArray& l = ini.lineas[size_t(p.clave)];
         const bool tenia_fin = l.endsWith('\n');
         l = nueva + (tenia_fin ? fin_de(l) : QByteArray());
-        return;
+        return true;
     }
     if (p.seccion >= 0) {
         QByteArray& ultima = ini.lineas[size_t(p.ultima)];
         if (!ultima.endsWith('\n'))
             ultima += "\r\n";
         ini.lineas.insert(ini.lineas.begin() + p.ultima + 1, nueva + "\r\n");
-        return;
+        return true;
     }
     if (!ini.lineas.empty() && !ini.lineas.back().endsWith('\n'))
         ini.lineas.back() += "\r\n";
     ini.lineas.push_back('[' + a_ansi(seccion) + "]\r\n");
     ini.lineas.push_back(nueva + "\r\n");
+    return true;
 }

@@ -15,6 +15,8 @@ struct tipo_ini {
 
 // Reads a file; false (and an empty tipo_ini) when it cannot be read.
 bool ini_cargar(const QString& ruta, tipo_ini& ini);
+// The same from the file's bytes.
+tipo_ini ini_de_bytes(const QByteArray& datos);
 // Writes it back in place (no temporary file: a read-only file stays refused).
 bool ini_guardar(const QString& ruta, const tipo_ini& ini);
 
@@ -27,8 +29,11 @@ bool ini_leer_bool(const tipo_ini& ini, const QString& seccion, const QString& c
 
 // Sets key=value in the section: the key's line replaced, or the key added at
 // the end of the section, or the section added at the end of the file.
-// Section, key and value are written exactly as passed.
-void ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, const QString& valor);
+// Section, key and value are written as passed, except that a line can hold
+// no line break: the value is cut at its first CR or LF (the part after it
+// would be read as lines of their own). A section or key that holds a break
+// names no line at all: nothing is changed and false is returned.
+bool ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, const QString& valor);
 
 // Integer text as the settings reader accepts it: decimal with a sign, or
 // hexadecimal after "$" or "0x". False when the text is not one.

@@ -183,7 +183,7 @@ void leer_volumen4(FILE* f, int64_t pos, int64_t fin, int indice, tipo_volumen_r
         const unsigned tipo = base[2];
         const unsigned flags = base[3] | base[4] << 8;
         const unsigned largo = base[5] | base[6] << 8;
-        if (largo < 7 || pos + largo > fin) {
+        if (largo < 7 || int64_t(largo) > fin - pos) {
             vol.error = principal ? ERAR_BAD_DATA : ERAR_BAD_ARCHIVE;
             return;
         }
@@ -249,7 +249,7 @@ void leer_volumen4(FILE* f, int64_t pos, int64_t fin, int indice, tipo_volumen_r
                     vol.comentario = true;
                     vol.estado_comentario = ERAR_UNKNOWN_FORMAT;
                     if (m.metodo == 0x30 && !(flags & 0x0004) && comprimido <= 65536 &&
-                        pos + largo + int64_t(comprimido) <= fin) {
+                        comprimido <= uint64_t(fin - pos - largo)) {
                         std::string t(size_t(comprimido), '\0');
                         if (leer_en(f, pos + largo, t.data(), t.size())) {
                             vol.texto_comentario = t;
@@ -266,6 +266,12 @@ void leer_volumen4(FILE* f, int64_t pos, int64_t fin, int indice, tipo_volumen_r
                     for (char32_t c : w)
                         anadir_utf8(m.nombre, c);
                 } else {
+                    // Without a Unicode part a NUL ends nothing: a name that goes
+                    // on after one is kept whole, so that the member rule sees it.
+                    size_t fin_nombre = largo_nombre;
+                    while (fin_nombre > cero && n[fin_nombre - 1] == 0)
+                        --fin_nombre;
+                    ascii.assign(reinterpret_cast<const char*>(n), fin_nombre);
                     m.nombre = nombre_a_utf8(ascii);
                 }
                 m.nombre = normalizar_separadores(m.nombre);
@@ -291,7 +297,9 @@ void leer_volumen4(FILE* f, int64_t pos, int64_t fin, int indice, tipo_volumen_r
         } else if (flags & 0x8000) {
             datos = r.le(4);
         }
-        if (pos + int64_t(largo) + int64_t(datos) > fin || datos > uint64_t(fin)) {
+        // The header lies within the file (checked above); its data must too.
+        // Sizes come from the file: compared with what remains, never added first.
+        if (datos > uint64_t(fin - pos - int64_t(largo))) {
             vol.error = ERAR_BAD_DATA;
             return;
         }
@@ -428,7 +436,7 @@ void leer_volumen5(FILE* f, int64_t pos, int64_t fin, int indice, tipo_volumen_r
                     vol.comentario = true;
                     vol.estado_comentario = ERAR_UNKNOWN_FORMAT;
                     if (((comp >> 7) & 7) == 0 && datos <= 65536 &&
-                        pos + int64_t(total) + int64_t(datos) <= fin) {
+                        datos <= uint64_t(fin - pos - int64_t(total))) {
                         std::string t(size_t(datos), '\0');
                         if (leer_en(f, pos + int64_t(total), t.data(), t.size())) {
                             vol.texto_comentario = t;
@@ -460,7 +468,7 @@ void leer_volumen5(FILE* f, int64_t pos, int64_t fin, int indice, tipo_volumen_r
             vol.sigue_volumen = r.vint() & 0x0001;
             return;
         }
-        if (datos > uint64_t(fin) || pos + int64_t(total) + int64_t(datos) > fin) {
+        if (datos > uint64_t(fin - pos - int64_t(total))) {
             vol.error = ERAR_BAD_DATA;
             return;
         }

@@ -38,26 +38,40 @@ std::string carpeta_de(const std::string& ruta) {
     return p == std::string::npos ? std::string() : ruta.substr(0, p);
 }
 
-// Creates the member's folders below `raiz`; false when a folder on the way
-// is a link or a file, so that nothing is ever written through a link.
+// Creates the member's folders below `raiz` (the member rule has already
+// made sure that none on the way is a link); false when a file is in the way.
 bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, bool con_ultimo) {
     std::vector<std::string> c = partes_de_nombre(nombre);
-    if (!con_ultimo)
+    if (!con_ultimo && !c.empty())
         c.pop_back();
     std::string ruta = raiz;
     for (const std::string& p : c) {
-        if (p.empty() || p == ".")
-            continue;
         ruta += "/" + p;
-        struct stat st;
-        if (lstat(ruta.c_str(), &st) != 0) {
-            if (mkdir(ruta.c_str(), 0777) != 0)
-                return false;
-        } else if (!S_ISDIR(st.st_mode)) {
+        if (mkdir(ruta.c_str(), 0777) != 0 && entrada_disco(ruta) != tipo_entrada_disco::carpeta)
             return false;
-        }
     }
     return true;
+}
+
+tipo_miembro_archivo miembro_de(struct archive_entry* entrada, const tipo_cabecera_rar& m) {
+    tipo_miembro_archivo r;
+    r.nombre = m.nombre;
+    const char* h = archive_entry_hardlink_utf8(entrada);
+    if (h && *h) {
+        r.clase = clase_miembro::enlace_duro;
+        r.objetivo = h;
+    } else if (archive_entry_filetype(entrada) == AE_IFLNK) {
+        r.clase = clase_miembro::enlace;
+        const char* t = archive_entry_symlink_utf8(entrada);
+        if (!t)
+            t = archive_entry_symlink(entrada);
+        r.objetivo = t ? t : "";
+    } else if (archive_entry_filetype(entrada) == AE_IFDIR) {
+        r.clase = clase_miembro::carpeta;
+    } else if (archive_entry_filetype(entrada) != AE_IFREG) {
+        r.clase = clase_miembro::otro;
+    }
+    return r;
 }
 
 int llamar_datos(const tipo_salida_rar& s, unsigned char* datos, size_t n) {
@@ -165,7 +179,7 @@ int codigo_libarchive(struct archive* ar) {
 
 int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
                      const tipo_cabecera_rar& m, tipo_salida_rar& s) {
-    const auto tipo = archive_entry_filetype(entrada);
+    const tipo_miembro_archivo miembro = miembro_de(entrada, m);
     std::string ruta, raiz;
     if (!s.prueba) {
         if (s.con_nombre) {
@@ -173,53 +187,48 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
             if (!crear_cadena(carpeta_de(ruta)))
                 return ERAR_ECREATE;
         } else {
-            // Unsafe names are left out, as the other members are still wanted.
-            if (!nombre_seguro(m.nombre))
-                return ERAR_SUCCESS;
             raiz = s.destino.empty() ? std::string(".") : s.destino;
             while (raiz.size() > 1 && raiz.back() == '/')
                 raiz.pop_back();
             if (!crear_cadena(raiz))
                 return ERAR_ECREATE;
-            if (!crear_carpetas_miembro(raiz, m.nombre, tipo == AE_IFDIR))
+            // A hard link whose file is missing is an error the caller hears of;
+            // refused members are left out, as the other members are still wanted.
+            if (miembro.clase == clase_miembro::enlace_duro && nombre_seguro(miembro.objetivo) &&
+                entrada_disco(ruta_debajo(raiz, miembro.objetivo)) == tipo_entrada_disco::nada)
+                return ERAR_EREFERENCE;
+            if (!miembro_admitido(raiz, miembro, entrada_disco) ||
+                !crear_carpetas_miembro(raiz, m.nombre, miembro.clase == clase_miembro::carpeta))
                 return ERAR_SUCCESS;
-            ruta = raiz + "/" + m.nombre;
+            ruta = ruta_debajo(raiz, m.nombre);
         }
     }
-    if (tipo == AE_IFDIR) {
+    switch (miembro.clase) {
+    case clase_miembro::carpeta:
         if (!s.prueba && s.con_nombre && !crear_cadena(ruta))
             return ERAR_ECREATE;
         return ERAR_SUCCESS;
-    }
-    if (tipo == AE_IFLNK) {
-        const char* t = archive_entry_symlink_utf8(entrada);
-        if (!t)
-            t = archive_entry_symlink(entrada);
-        const std::string objetivo = t ? t : "";
-        if (s.prueba || objetivo.empty())
-            return ERAR_SUCCESS;
-        if (!s.con_nombre && !enlace_seguro(m.nombre, objetivo))
+    case clase_miembro::enlace: {
+        if (s.prueba || miembro.objetivo.empty())
             return ERAR_SUCCESS;
         struct stat st;
         if (lstat(ruta.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0))
             return ERAR_ECREATE;
-        return symlink(objetivo.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
+        return symlink(miembro.objetivo.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
     }
-    if (const char* h = archive_entry_hardlink_utf8(entrada); h && *h) {
-        if (s.prueba)
+    case clase_miembro::enlace_duro: {
+        if (s.prueba || s.con_nombre)
             return ERAR_SUCCESS;
-        const std::string objetivo = h;
-        if (s.con_nombre || !nombre_seguro(objetivo))
-            return ERAR_SUCCESS;
-        const std::string origen = raiz + "/" + objetivo;
+        const std::string origen = ruta_debajo(raiz, miembro.objetivo);
         struct stat st;
-        if (lstat(origen.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            return ERAR_EREFERENCE;
         if (lstat(ruta.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0))
             return ERAR_ECREATE;
         return link(origen.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
     }
-    if (tipo != AE_IFREG)
+    case clase_miembro::otro:
         return ERAR_SUCCESS;
+    case clase_miembro::fichero:
+        break;
+    }
     return escribir_fichero(lector, entrada, m, s, ruta);
 }

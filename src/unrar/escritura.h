@@ -8,6 +8,7 @@
 #include "unrar.h"
 
 #include "download/nombres_miembro.h"
+#include "platform/entrada_disco.h"
 
 #include <string>
 

@@ -64,3 +64,46 @@ QByteArray hacer_rar5(const std::vector<tipo_miembro_rar5>& miembros) {
     r += bloque(vint(5) + vint(0) + vint(0));
     return r;
 }
+
+namespace {
+
+QByteArray le16(uint16_t v) {
+    QByteArray r;
+    r += char(v & 0xff);
+    r += char(v >> 8);
+    return r;
+}
+
+// Type onwards; the CRC16 (low half of the CRC32) goes in front.
+QByteArray bloque4(const QByteArray& cuerpo) {
+    const uint32_t crc =
+        uint32_t(crc32(0, reinterpret_cast<const Bytef*>(cuerpo.constData()), uInt(cuerpo.size())));
+    return le16(uint16_t(crc & 0xffff)) + cuerpo;
+}
+
+} // namespace
+
+QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros) {
+    QByteArray r("Rar!\x1a\x07\x00", 7);
+    r += bloque4(QByteArray(1, char(0x73)) + le16(0) + le16(13) + le16(0) + le32(0));
+    for (const tipo_miembro_rar5& m : miembros) {
+        const uint32_t crc = uint32_t(
+            crc32(0, reinterpret_cast<const Bytef*>(m.datos.constData()), uInt(m.datos.size())));
+        QByteArray cuerpo(1, char(0x74));
+        cuerpo += le16(0x8000); // data follow the header
+        cuerpo += le16(uint16_t(32 + m.nombre.size()));
+        cuerpo += le32(uint32_t(m.datos.size())); // packed
+        cuerpo += le32(uint32_t(m.datos.size())); // unpacked
+        cuerpo += char(3);                        // Unix
+        cuerpo += le32(crc);
+        cuerpo += le32(0x2b210000); // DOS time
+        cuerpo += char(20);         // unpack version
+        cuerpo += char(0x30);       // stored
+        cuerpo += le16(uint16_t(m.nombre.size()));
+        cuerpo += le32(0100644);
+        cuerpo += m.nombre;
+        r += bloque4(cuerpo) + m.datos;
+    }
+    r += bloque4(QByteArray(1, char(0x7b)) + le16(0x4000) + le16(7));
+    return r;
+}

@@ -1,4 +1,4 @@
-// Small RAR 5 archives made in the tests (stored members only), for names
+// Small RAR archives made in the tests (stored members only), for names
 // and links that no real fixture has.
 #pragma once
 
@@ -12,3 +12,7 @@ struct tipo_miembro_rar5 {
 };
 
 QByteArray hacer_rar5(const std::vector<tipo_miembro_rar5>& miembros);
+
+// The same in the RAR 1.5-4.x layout (files only, Unix host, no Unicode
+// part: the name field holds the stored bytes as they are).
+QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros);
