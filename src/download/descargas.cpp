@@ -59,8 +59,9 @@ bool carpeta_contenida(const QString& nombre) {
 }
 
 void mostrar_mensaje() {
-    mostrar_error("Error downloading. Pease contact " + correo_soporte + " or visit " +
-                  web_soporte);
+    // English in every language, titled as an error box.
+    mostrar_caja(tipo_icono::error, QStringLiteral("Error"),
+                 "Error downloading. Pease contact " + correo_soporte + " or visit " + web_soporte);
 }
 
 bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error_) {
