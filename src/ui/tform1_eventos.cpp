@@ -4,8 +4,8 @@
 
 #include "catalogue/juegos.h"
 #include "download/version_lista.h"
-#include "launch/ejecutar.h"
 #include "launch/comprobar_emu.h"
+#include "launch/ejecutar.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "settings/tform4.h"
