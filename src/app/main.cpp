@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -35,6 +36,22 @@ void cerrar_por_fin_de_sesion() {
         Form1->close();
 }
 
+// Whoever starts the program for a test (the smoke start) may name a file in
+// TARNYX_AVISO_VENTANA: it is created once the main window is on screen and
+// events are handled, so the test need not guess how long the start takes.
+void avisar_ventana_visible() {
+    const QString aviso = qEnvironmentVariable("TARNYX_AVISO_VENTANA");
+    if (aviso.isEmpty())
+        return;
+    if (!Form1 || !Form1->isVisible()) {
+        QTimer::singleShot(50, avisar_ventana_visible);
+        return;
+    }
+    QFile fichero(aviso);
+    if (!fichero.open(QIODevice::WriteOnly))
+        qWarning("TARNYX_AVISO_VENTANA: %s", qUtf8Printable(fichero.errorString()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +71,10 @@ int main(int argc, char** argv) {
     });
 
     tipo_ventanas ventanas;
+
+    // Runs in the first event loop: the application's, or that of a question
+    // asked while the main window starts.
+    QTimer::singleShot(0, avisar_ventana_visible);
     ventanas.form1->show();
     // A close requested while the first show was still loading the list has
     // already run the close sequence.

@@ -473,7 +473,7 @@ TEST_P(ListaRota, NamesTheFaultAndLeavesAnEmptyCatalogue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ListaRota, ::testing::ValuesIn(casos_rotos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(Carga, TheValidBaseOfTheMalformedCasesLoads) {
     base->escribir("games.json", a_bytes(lista_valida()));

@@ -84,8 +84,8 @@ std::optional<QString> pedir_password(const QString&) {
 
 // Presses the scripted buttons until the dialog closes (an accepted download
 // closes it) or the user cancels.
-void dialogo_descarga_mostrar(int tipo_descarga) {
-    guion.dialogos_descarga << tipo_descarga;
+void dialogo_descarga_mostrar(int tipo) {
+    guion.dialogos_descarga << tipo;
     guion.descarga_abierta = true;
     while (guion.descarga_abierta && !guion.botones_descarga.empty() &&
            guion.botones_descarga.front()) {
