@@ -241,10 +241,10 @@ void TUsuario::mirar() {
     QTimer::singleShot(0, this, [this, p, e] {
         if (!p)
             return;
-        QWidget* w = p.data();
-        ocupados_ << w;
-        actuar(w, e);
-        ocupados_.removeAll(w);
+        QWidget* dialogo = p.data();
+        ocupados_ << dialogo;
+        actuar(dialogo, e);
+        ocupados_.removeAll(dialogo);
         if (atendido_ == p)
             atendido_ = nullptr;
     });
