@@ -4,7 +4,9 @@ set -e
 cd "$(dirname "$0")"
 scripts/install-deps
 BUILD=${TARNYX_BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# TARNYX_WERROR=ON (CI sets it) turns compiler warnings into errors.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTARNYX_WERROR="${TARNYX_WERROR:-OFF}" >/dev/null
 cmake --build "$BUILD" -j2
 cd "$BUILD"
 ctest --output-on-failure -j2 "$@"

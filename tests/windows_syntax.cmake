@@ -1,7 +1,25 @@
-foreach(src ${SOURCES})
-  execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${INCLUDE} ${src}
+# Compiles each source for Windows without producing code, and names every
+# source that fails (not just the first one). SOURCES see the library headers
+# (SYSTEM); BARE_SOURCES see only the project's own.
+cmake_minimum_required(VERSION 3.22)
+set(isystem)
+foreach(dir ${SYSTEM})
+  list(APPEND isystem -isystem ${dir})
+endforeach()
+set(failed)
+foreach(src ${SOURCES} ${BARE_SOURCES})
+  if(src IN_LIST BARE_SOURCES)
+    set(extra)
+  else()
+    set(extra ${isystem})
+  endif()
+  execute_process(COMMAND ${COMPILER} ${FLAGS} -I${INCLUDE} ${extra} ${src}
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "does not compile for Windows: ${src}")
+    list(APPEND failed ${src})
   endif()
 endforeach()
+if(failed)
+  list(JOIN failed "\n  " failed)
+  message(FATAL_ERROR "does not compile for Windows:\n  ${failed}")
+endif()

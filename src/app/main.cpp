@@ -2,43 +2,17 @@
 // order, and the message loop until the main window closes. A fault that
 // escapes an event handler is shown and the loop goes on (TAplicacion).
 #include "app/aplicacion.h"
-#include "download/tform5.h"
-#include "platform/arranque.h"
 #include "platform/senales.h"
-#include "settings/tform4.h"
-#include "ui/imagenes.h"
+#include "ui/programa.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
-#include "ui/tform3.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QFile>
 #include <QTimer>
-#include <cstdint>
-#include <memory>
 
 namespace {
-
-// The closest native look: Windows 11 (or Vista) style on Windows, Fusion
-// elsewhere.
-void poner_estilo(QApplication& app) {
-    const QStringList preferidos =
-        QGuiApplication::platformName() == QLatin1String("windows")
-            ? QStringList{QStringLiteral("windows11"), QStringLiteral("windowsvista")}
-            : QStringList{QStringLiteral("Fusion")};
-    for (const QString& nombre : preferidos) {
-        if (QStyle* estilo = QStyleFactory::create(nombre)) {
-            app.setStyle(estilo);
-            return;
-        }
-    }
-    QMessageBox::critical(nullptr, QApplication::applicationName(),
-                          QStringLiteral("The visual style \"%1\" cannot be applied.")
-                              .arg(preferidos.join(QStringLiteral("\" / \""))));
-}
 
 // The end of the desktop session: close any modal dialog first (its caller
 // then goes on as after a cancel), then the main window, which runs the same
@@ -62,6 +36,22 @@ void cerrar_por_fin_de_sesion() {
         Form1->close();
 }
 
+// Whoever starts the program for a test (the smoke start) may name a file in
+// TARNYX_AVISO_VENTANA: it is created once the main window is on screen and
+// events are handled, so the test need not guess how long the start takes.
+void avisar_ventana_visible() {
+    const QString aviso = qEnvironmentVariable("TARNYX_AVISO_VENTANA");
+    if (aviso.isEmpty())
+        return;
+    if (!Form1 || !Form1->isVisible()) {
+        QTimer::singleShot(50, avisar_ventana_visible);
+        return;
+    }
+    QFile fichero(aviso);
+    if (!fichero.open(QIODevice::WriteOnly))
+        qWarning("TARNYX_AVISO_VENTANA: %s", qUtf8Printable(fichero.errorString()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,9 +61,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TAplicacion app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnyx"));
-    QApplication::setWindowIcon(icono_programa());
-    poner_estilo(app);
+    preparar_aplicacion(app);
     vigilar_fin_de_sesion(cerrar_por_fin_de_sesion);
     // Whatever ends the loop (the end of a Windows session among others),
     // the settings are written as by the close button.
@@ -82,19 +70,15 @@ int main(int argc, char** argv) {
             Form1->close();
     });
 
-    auto form1 = std::make_unique<TForm1>();
-    // Emulators are started with the main window as their owner; its native
-    // handle is taken at each start, as the window system may replace it.
-    poner_ventana_propietaria([] { return Form1 ? std::uintptr_t(Form1->winId()) : 0; });
-    auto form5 = std::make_unique<TForm5>();
-    auto form2 = std::make_unique<TForm2>();
-    auto form4 = std::make_unique<TForm4>();
-    auto form3 = std::make_unique<TForm3>(form1.get());
+    tipo_ventanas ventanas;
 
-    form1->show();
+    // Runs in the first event loop: the application's, or that of a question
+    // asked while the main window starts.
+    QTimer::singleShot(0, avisar_ventana_visible);
+    ventanas.form1->show();
     // A close requested while the first show was still loading the list has
     // already run the close sequence.
-    if (form1->cerrado())
+    if (ventanas.form1->cerrado())
         return 0;
     return app.exec();
 }

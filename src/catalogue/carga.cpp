@@ -149,7 +149,8 @@ tipo_resultado_carga pillar_juegos() {
                                    "es un número: \"%1\".")
                         .arg(version_servidor));
             if (*s > *entero_de_texto(list_version) &&
-                preguntar_si_no(list_descarga[mensaje_lista_nueva])) {
+                preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
+                          list_descarga[mensaje_lista_nueva])) {
                 servidor_lista.descargar();
                 recien_actualizada = true;
                 raiz_leida = false;
@@ -158,7 +159,8 @@ tipo_resultado_carga pillar_juegos() {
     }
 
     if (!existe_fichero(ruta_lista())) {
-        if (!preguntar_si_no(list_descarga[mensaje_lista_no_disponible]))
+        if (!preguntar(tipo_icono::aviso, tipo_botones::si_no,
+                       list_descarga[mensaje_lista_no_disponible]))
             return {.ocultar_controles = true, .texto_label7 = {}};
         servidor_lista.descargar();
         if (!existe_fichero(ruta_lista()))
@@ -184,8 +186,9 @@ tipo_resultado_carga pillar_juegos() {
     resultado.texto_label7 = QStringLiteral("List v") + list_version;
 
     if (recien_actualizada)
-        mostrar_info(QStringLiteral("WHAT'S NEW in Gamelist v") + version_servidor +
-                     QStringLiteral("\n\n") + con_saltos(*lista.cabecera.novedades));
+        mostrar_encabezado(tipo_icono::ninguno,
+                           QStringLiteral("WHAT'S NEW in Gamelist v") + version_servidor,
+                           con_saltos(*lista.cabecera.novedades));
 
     if (minimo && !minimo->isEmpty()) {
         QString aviso = con_saltos(list_descarga[mensaje_programa_antiguo]);

@@ -46,12 +46,17 @@ QString nombre_de_fichero(const QString& ruta) {
     return ruta.mid(std::max(ruta.lastIndexOf('\\'), ruta.lastIndexOf('/')) + 1);
 }
 
+// English in every language, titled as an error box.
+void mostrar_error_descarga(const QString& texto) {
+    mostrar_caja(tipo_icono::error, QStringLiteral("Error"), texto);
+}
+
 // The download error dialog, naming what is missing when the caller said.
 void informar(const QString& falta) {
     if (falta.isEmpty())
         mostrar_mensaje();
     else
-        mostrar_error(texto_error_descarga() + "\n\n" + falta);
+        mostrar_error_descarga(texto_error_descarga() + "\n\n" + falta);
 }
 
 // Logs in, asking again for the password as long as the server refuses it
@@ -238,7 +243,7 @@ QString texto_error_descarga() {
 }
 
 void mostrar_mensaje() {
-    mostrar_error(texto_error_descarga());
+    mostrar_error_descarga(texto_error_descarga());
 }
 
 void informar_descompresion(const QString& archivo, const std::exception& e) {

@@ -260,7 +260,7 @@ int unRarCallBack(unsigned msg, RAR_LPARAM user_data, RAR_LPARAM p1, RAR_LPARAM 
             break;
         }
     } catch (...) {
-        mostrar_aviso("TRAR exception in unRarCallBack");
+        mostrar_caja(tipo_icono::aviso, QStringLiteral("TRAR"), "TRAR exception in unRarCallBack");
     }
     return respuesta;
 }

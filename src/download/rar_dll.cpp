@@ -42,7 +42,7 @@ bool TDLL::loadDLL(const QString& nombre) {
     if (!FRARDLLInstance)
         FRARDLLInstance = cargar_biblioteca(nombre);
     if (!FRARDLLInstance) {
-        mostrar_error("unable to load DLL: " + nombre);
+        mostrar_caja(tipo_icono::error, QStringLiteral("Error"), "unable to load DLL: " + nombre);
         return false;
     }
     auto resolver = [this](auto& slot, const char* n) {
@@ -66,8 +66,9 @@ bool TDLL::loadDLL(const QString& nombre) {
         return false;
     }
     if (RARGetDllVersion() < 4)
-        mostrar_error(QString("please download the latest \"unrar.dll\" file. See ") +
-                      web_biblioteca);
+        mostrar_caja(tipo_icono::error, QStringLiteral("Error"),
+                     QString("please download the latest \"unrar.dll\" file. See ") +
+                         web_biblioteca);
     return true;
 }
 

@@ -116,7 +116,7 @@ bool comprobar_emu(int32_t motor) {
     const bool desempaquetar = !es_imagen_windows(*p);
 
     if (!existe_fichero(principal)) {
-        if (!preguntar_si_no(pregunta))
+        if (!preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar, pregunta))
             return false;
         const bool carpeta_nueva = !existe_carpeta(carpeta);
         if (carpeta_nueva && !crear_carpetas(carpeta)) {
@@ -152,7 +152,8 @@ bool comprobar_emu(int32_t motor) {
     } catch (const std::exception&) {
         // An unreadable main file is as good as a different one.
     }
-    if (!preguntar_si_no(list_descarga[mensaje_emulador_nuevo]))
+    if (!preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
+                   list_descarga[mensaje_emulador_nuevo]))
         return true;
     if (!descargar_fichero(p->paquete, descarga, true))
         return true; // the installed package stays as it was

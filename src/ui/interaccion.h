@@ -7,12 +7,23 @@
 #include <cstdint>
 #include <optional>
 
-// Modal message boxes.
+// The icon of a message box, and the buttons of a question.
+enum class tipo_icono { ninguno, informacion, pregunta, aviso, error };
+enum class tipo_botones { aceptar, si_no, aceptar_cancelar };
+
+// Modal message boxes with one OK button, centred on the screen. Without a
+// title of their own they carry the program's name.
 void mostrar_info(const QString& texto);
 void mostrar_aviso(const QString& texto);
 void mostrar_error(const QString& texto);
-// A Yes/No question; true for Yes.
+// A message box with its own title (empty: the program's name).
+void mostrar_caja(tipo_icono icono, const QString& titulo, const QString& texto);
+// A message box whose text is a heading over a body.
+void mostrar_encabezado(tipo_icono icono, const QString& encabezado, const QString& cuerpo);
+// A Yes/No question with the question icon; true for Yes.
 bool preguntar_si_no(const QString& texto);
+// A question with the given icon and buttons; true for Yes or OK.
+bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto);
 
 // The busy window TForm2: modes 0 (downloading) and 1 (unpacking); any other
 // mode leaves its label as it is. Shown and painted at once.

@@ -3,6 +3,7 @@
 
 #include "download/tform5.h"
 #include "i18n/idiomas.h"
+#include "ui/escala.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
 
@@ -23,13 +24,48 @@ QWidget* padre() {
     return nullptr;
 }
 
-QString titulo() {
-    return QApplication::applicationName();
+QString titulo(const QString& propio = QString()) {
+    return propio.isEmpty() ? QApplication::applicationName() : propio;
 }
 
-void caja(QMessageBox::Icon icono, const QString& texto) {
-    QMessageBox m(icono, titulo(), texto, QMessageBox::Ok, padre());
-    m.exec();
+QMessageBox::Icon icono_qt(tipo_icono icono) {
+    switch (icono) {
+    case tipo_icono::informacion:
+        return QMessageBox::Information;
+    case tipo_icono::pregunta:
+        return QMessageBox::Question;
+    case tipo_icono::aviso:
+        return QMessageBox::Warning;
+    case tipo_icono::error:
+        return QMessageBox::Critical;
+    case tipo_icono::ninguno:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A message box centred on the screen rather than on the window below it;
+// it still belongs to that window, so it stays on top of it. Its size is
+// known only once it is shown.
+class TCaja : public QMessageBox {
+public:
+    TCaja(tipo_icono icono, const QString& titulo_caja, const QString& texto,
+          QMessageBox::StandardButtons botones)
+        : QMessageBox(icono_qt(icono), titulo(titulo_caja), texto, botones, padre()) {
+        setObjectName(QStringLiteral("caja_mensaje"));
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        centrar_en_pantalla(this, 1);
+    }
+};
+
+// The list's texts end lines with LF CR; a Qt label would draw the CR.
+QString sin_retornos(QString texto) {
+    return texto.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
 }
 
 // The busy window must be on screen before the blocking work starts: the
@@ -42,22 +78,44 @@ void pintar_ya(QWidget* w) {
 } // namespace
 
 void mostrar_info(const QString& texto) {
-    caja(QMessageBox::Information, texto);
+    mostrar_caja(tipo_icono::informacion, QString(), texto);
 }
 
 void mostrar_aviso(const QString& texto) {
-    caja(QMessageBox::Warning, texto);
+    mostrar_caja(tipo_icono::aviso, QString(), texto);
 }
 
 void mostrar_error(const QString& texto) {
-    caja(QMessageBox::Critical, texto);
+    mostrar_caja(tipo_icono::error, QString(), texto);
+}
+
+void mostrar_caja(tipo_icono icono, const QString& titulo_caja, const QString& texto) {
+    TCaja m(icono, titulo_caja, sin_retornos(texto), QMessageBox::Ok);
+    m.exec();
+}
+
+void mostrar_encabezado(tipo_icono icono, const QString& encabezado, const QString& cuerpo) {
+    TCaja m(icono, QString(), sin_retornos(encabezado), QMessageBox::Ok);
+    m.setInformativeText(sin_retornos(cuerpo));
+    m.exec();
 }
 
 bool preguntar_si_no(const QString& texto) {
-    QMessageBox m(QMessageBox::Question, titulo(), texto, QMessageBox::Yes | QMessageBox::No,
-                  padre());
-    m.setDefaultButton(QMessageBox::Yes);
-    return m.exec() == QMessageBox::Yes;
+    return preguntar(tipo_icono::pregunta, tipo_botones::si_no, texto);
+}
+
+bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto) {
+    const bool si_no = botones == tipo_botones::si_no;
+    const QMessageBox::StandardButton si = si_no ? QMessageBox::Yes : QMessageBox::Ok;
+    const QMessageBox::StandardButton no = si_no ? QMessageBox::No : QMessageBox::Cancel;
+    if (botones == tipo_botones::aceptar) {
+        mostrar_caja(icono, QString(), texto);
+        return true;
+    }
+    TCaja m(icono, QString(), sin_retornos(texto), si | no);
+    m.setDefaultButton(si);
+    m.setEscapeButton(no);
+    return m.exec() == si;
 }
 
 void ocupado_mostrar(int message_num) {

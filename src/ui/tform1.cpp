@@ -56,6 +56,10 @@ void TRejilla::keyPressEvent(QKeyEvent* e) {
     QTableWidget::keyPressEvent(e);
 }
 
+void TCajaSistema::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+}
+
 TForm1::TForm1(QWidget* padre) : QWidget(padre) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
@@ -137,7 +141,10 @@ void TForm1::crear_controles() {
 
     GroupBox1 = crear<QGroupBox>("GroupBox1", QStringLiteral("Opciones Generales"), this);
     colocar(GroupBox1, 0, 209, 214, 440);
-    GroupBox7 = crear<QGroupBox>("GroupBox7", QStringLiteral("Sistema"), GroupBox1);
+    GroupBox7 = crear<TCajaSistema>("GroupBox7", QStringLiteral("Sistema"), GroupBox1);
+    // Three pixels below its designed top of 17: the caption of GroupBox1
+    // ("Opciones Generales" and its translations) is 19 pixels tall in the
+    // toolkit's type at 100 %, and the box would cover its lower part.
     colocar(GroupBox7, 16, 20, 177, 272);
     const std::pair<QRadioButton**, const char*> botones[] = {
         {&RadioButton1, "MS-DOS"},       {&RadioButton13, "Windows 3.1"},

@@ -9,6 +9,7 @@
 // type-ahead), tform1_ciclo.cpp (create, first show, scaling, close).
 #pragma once
 
+#include <QGroupBox>
 #include <QString>
 #include <QTableWidget>
 #include <QWidget>
@@ -16,7 +17,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTimer;
@@ -34,6 +34,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+};
+
+// GroupBox7, the system box. Given the focus, it keeps it: a plain group box
+// hands it on to its checked button, and the next arrow key would then
+// switch the system.
+class TCajaSistema : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 // One row of the system switch table: what choosing a system does to the
@@ -100,7 +112,7 @@ public:
     QCheckBox *CheckBox3, *CheckBox16, *CheckBox6, *CheckBox4, *CheckBox5, *CheckBox7, *CheckBox8,
         *CheckBox17;
     QGroupBox* GroupBox1;
-    QGroupBox* GroupBox7;
+    TCajaSistema* GroupBox7;
     QRadioButton *RadioButton1, *RadioButton13, *RadioButton12, *RadioButton3, *RadioButton4,
         *RadioButton5, *RadioButton6, *RadioButton11, *RadioButton10, *RadioButton14,
         *RadioButton15, *RadioButton16;
@@ -143,8 +155,8 @@ private:
     void cambiar_sistema(const tipo_sistema_ui& s);
     void mostrar_grupo_avanzado();
     void CheckBox15Click();
-    void genero_click();
-    void opcion_click();
+    void genero_click(size_t k, bool marcado);
+    void opcion_click(QCheckBox* casilla, bool marcado);
     void CheckBox9Click();
     void CheckBox10Click();
     void ComboBox1Change();
@@ -155,7 +167,7 @@ private:
     void Image9Click();
     void Timer2Timer();
     void Timer3Timer();
-    void StringGrid1KeyUp(int tecla);
+    void StringGrid1KeyUp(int tecla, Qt::KeyboardModifiers modificadores);
     void buscar_tecleado(QChar c);
 
     // Details panel (tform1_detalles.cpp).
@@ -169,6 +181,9 @@ private:
     void Image4Click();
     void Image5Click();
 
+    // Whether the grid saw the press of the Enter key whose release comes
+    // next; a release alone belongs to a key pressed in a dialog now closed.
+    bool enter_pulsado_ = false;
     bool arrancado_ = false;
     bool cerrado_ = false;
 };

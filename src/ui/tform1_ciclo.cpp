@@ -32,6 +32,10 @@ void TForm1::form_create() {
     registrar_mostrar_lista([this](const std::optional<tipo_lista_juegos>& lista) {
         Timer1->stop();
         poner_lista_en_rejilla(*StringGrid1, *Label5, lista);
+        // An empty catalogue ends the list view after its first row: the
+        // details of that empty row are not filled, nor the focus moved.
+        if (!lista)
+            return;
         StringGrid1Click();
         enfocar_rejilla();
     });

@@ -4,8 +4,8 @@
 
 #include "catalogue/juegos.h"
 #include "download/version_lista.h"
-#include "launch/ejecutar.h"
 #include "launch/comprobar_emu.h"
+#include "launch/ejecutar.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "settings/tform4.h"
@@ -53,10 +53,11 @@ void TForm1::conectar_eventos() {
                 cambiar_sistema(*s);
         });
     }
-    for (QCheckBox* c : generos())
-        connect(c, &QCheckBox::toggled, this, &TForm1::genero_click);
+    const auto cajas = generos();
+    for (size_t k = 0; k < cajas.size(); ++k)
+        connect(cajas[k], &QCheckBox::toggled, this, [this, k](bool m) { genero_click(k, m); });
     for (QCheckBox* c : {CheckBox1, CheckBox14, CheckBox2, CheckBox11, CheckBox19, CheckBox20})
-        connect(c, &QCheckBox::toggled, this, &TForm1::opcion_click);
+        connect(c, &QCheckBox::toggled, this, [this, c](bool m) { opcion_click(c, m); });
     connect(CheckBox9, &QCheckBox::toggled, this, &TForm1::CheckBox9Click);
     connect(CheckBox10, &QCheckBox::toggled, this, &TForm1::CheckBox10Click);
     connect(CheckBox15, &QCheckBox::toggled, this, &TForm1::CheckBox15Click);
@@ -140,21 +141,24 @@ void TForm1::CheckBox15Click() {
     enfocar_rejilla();
 }
 
-void TForm1::genero_click() {
-    const auto cajas = generos();
-    for (size_t i = 0; i < cajas.size(); ++i)
-        opciones.generos[i] = cajas[i]->isChecked();
+// Each box writes only its own field: while the stored settings are put
+// into the boxes one by one, a sibling not yet set still shows its design
+// state, and copying it would overwrite the stored value.
+void TForm1::genero_click(size_t k, bool marcado) {
+    opciones.generos[k] = marcado;
     mostrar_juegos();
 }
 
-void TForm1::opcion_click() {
-    opciones.pantalla_completa = CheckBox1->isChecked();
-    opciones.sonido = CheckBox14->isChecked();
-    opciones.mensaje_info = CheckBox2->isChecked();
-    opciones.comprobar_actualizaciones = CheckBox11->isChecked();
-    opciones.centrar_vertical = CheckBox19->isChecked();
-    opciones.centrar_horizontal = CheckBox20->isChecked();
-    if (sender() == CheckBox1 || sender() == CheckBox14 || sender() == CheckBox2)
+void TForm1::opcion_click(QCheckBox* casilla, bool marcado) {
+    const std::pair<QCheckBox*, bool*> campos[] = {
+        {CheckBox1, &opciones.pantalla_completa}, {CheckBox14, &opciones.sonido},
+        {CheckBox2, &opciones.mensaje_info},      {CheckBox11, &opciones.comprobar_actualizaciones},
+        {CheckBox19, &opciones.centrar_vertical}, {CheckBox20, &opciones.centrar_horizontal},
+    };
+    for (const auto& [c, campo] : campos)
+        if (c == casilla)
+            *campo = marcado;
+    if (casilla == CheckBox1 || casilla == CheckBox14 || casilla == CheckBox2)
         enfocar_rejilla();
 }
 

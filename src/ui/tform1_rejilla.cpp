@@ -86,17 +86,35 @@ void TForm1::actualizar_descarga() {
     Image8->setVisible(n >= 0 && juego_mal(n));
 }
 
+namespace {
+
+bool es_enter(int tecla) {
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
+} // namespace
+
 bool TForm1::eventFilter(QObject* objeto, QEvent* e) {
-    if (objeto == StringGrid1 && e->type() == QEvent::KeyRelease) {
+    if (objeto == StringGrid1 && e->type() == QEvent::KeyPress) {
+        if (es_enter(static_cast<QKeyEvent*>(e)->key()))
+            enter_pulsado_ = true;
+    } else if (objeto == StringGrid1 && e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->isAutoRepeat())
-            StringGrid1KeyUp(k->key());
+            StringGrid1KeyUp(k->key(), k->modifiers());
+    } else if (objeto == StringGrid1 && e->type() == QEvent::FocusOut) {
+        enter_pulsado_ = false;
     }
     return QWidget::eventFilter(objeto, e);
 }
 
-void TForm1::StringGrid1KeyUp(int tecla) {
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+void TForm1::StringGrid1KeyUp(int tecla, Qt::KeyboardModifiers modificadores) {
+    if (es_enter(tecla)) {
+        // An Enter pressed elsewhere (in a dialog that closed on it) is
+        // released here without a press: it is not the user's Enter.
+        if (!enter_pulsado_)
+            return;
+        enter_pulsado_ = false;
         // The release of the Enter that started the program, or that closed a
         // message during a launch, must not start a game.
         if (estoy_ejecutando)
@@ -109,7 +127,11 @@ void TForm1::StringGrid1KeyUp(int tecla) {
         estoy_ejecutando = false;
         return;
     }
-    if ((tecla >= Qt::Key_0 && tecla <= Qt::Key_9) || (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)) {
+    // The digits of the main keyboard only: those of the keypad are other
+    // keys, which take no part in the search.
+    const bool digito =
+        tecla >= Qt::Key_0 && tecla <= Qt::Key_9 && !modificadores.testFlag(Qt::KeypadModifier);
+    if (digito || (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)) {
         estoy_ejecutando = false;
         buscar_tecleado(QChar(tecla).toLower());
     }

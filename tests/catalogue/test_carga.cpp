@@ -12,8 +12,10 @@
 #include "support/base_temporal.h"
 #include "support/guion.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,10 @@ void servidor_descargar() {
     ++descargas;
     if (!lista_descargada.isEmpty())
         base_actual->escribir("games.json", lista_descargada);
+}
+
+void escribir_lista_actual(const QJsonObject& raiz) {
+    base_actual->escribir("games.json", a_bytes(raiz));
 }
 
 class Carga : public ::testing::Test {
@@ -191,13 +197,84 @@ TEST_F(Carga, NewerListIsOfferedDownloadedAndItsNewsShown) {
 
     EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_lista_nueva]});
     EXPECT_EQ(descargas, 1);
-    ASSERT_EQ(guion.infos.size(), 1);
-    EXPECT_TRUE(guion.infos[0].startsWith("WHAT'S NEW in Gamelist v5"));
-    EXPECT_TRUE(guion.infos[0].endsWith("a\n\rb"));
+    // The news: the version as the heading, the list's text as the body.
+    ASSERT_EQ(guion.cajas.size(), 3);
+    EXPECT_EQ(guion.cajas[1].texto, "WHAT'S NEW in Gamelist v5");
+    EXPECT_EQ(guion.cajas[1].cuerpo, "a\n\rb");
     // The minimum comes from the list as it was before the update.
     EXPECT_EQ(guion.avisos.size(), 1);
     EXPECT_EQ(r.texto_label7, "List v5");
     EXPECT_EQ(games_final[0].nombre, "Nueva");
+}
+
+// Each message of the list load is the kind of box its use calls for: the
+// two questions are warnings (Yes/No for the missing list, OK/Cancel for the
+// newer one), the news has no icon, the too-old warning has only OK.
+TEST_F(Carga, EachListMessageHasItsIconAndButtons) {
+    struct caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        int posicion; // of the box in the order shown
+        tipo_caja esperada;
+    };
+    const QString noventa_y_seis = "ATENCIÓN: La lista de juegos necesita una versión más moderna "
+                                   "de Tarnyx.\n\rPor favor descarga de la web oficial la versión "
+                                   "0.99";
+    const std::vector<caso> casos = {
+        {"list missing",
+         [] { guion.respuestas = {false}; },
+         0,
+         {tipo_icono::aviso,
+          {},
+          list_descarga[mensaje_lista_no_disponible],
+          {},
+          tipo_botones::si_no}},
+        {"newer list",
+         [] {
+             escribir_lista_actual(raiz_json({juego_json("Vieja")}));
+             version_del_servidor = "4";
+             guion.respuestas = {false};
+         },
+         0,
+         {tipo_icono::aviso,
+          {},
+          list_descarga[mensaje_lista_nueva],
+          {},
+          tipo_botones::aceptar_cancelar}},
+        {"news",
+         [] {
+             escribir_lista_actual(raiz_json({juego_json("Vieja")}));
+             QJsonObject nueva = cabecera_json("4");
+             nueva["novedades"] = "x";
+             lista_descargada = a_bytes(raiz_json({juego_json("Nueva")}, {}, nueva));
+             version_del_servidor = "4";
+             guion.respuestas = {true};
+         },
+         1,
+         {tipo_icono::ninguno, {}, "WHAT'S NEW in Gamelist v4", "x", tipo_botones::aceptar}},
+        {"program too old",
+         [] {
+             QJsonObject cabecera = cabecera_json("3");
+             cabecera["minimo"] = "0.99";
+             escribir_lista_actual(raiz_json({juego_json("Vieja")}, {}, cabecera));
+         },
+         0,
+         {tipo_icono::aviso, {}, noventa_y_seis, {}, tipo_botones::aceptar}},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        opciones.comprobar_actualizaciones = true;
+        c.preparar();
+        pillar_juegos();
+        ASSERT_GT(guion.cajas.size(), c.posicion);
+        const tipo_caja& vista = guion.cajas[c.posicion];
+        EXPECT_EQ(vista.icono, c.esperada.icono);
+        EXPECT_EQ(vista.botones, c.esperada.botones);
+        EXPECT_EQ(vista.titulo, c.esperada.titulo);
+        EXPECT_EQ(vista.texto, c.esperada.texto);
+        EXPECT_EQ(vista.cuerpo, c.esperada.cuerpo);
+    }
 }
 
 TEST_F(Carga, UpdateDeclinedOrNotNewerOrNotAskedFor) {
@@ -396,7 +473,7 @@ TEST_P(ListaRota, NamesTheFaultAndLeavesAnEmptyCatalogue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ListaRota, ::testing::ValuesIn(casos_rotos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(Carga, TheValidBaseOfTheMalformedCasesLoads) {
     base->escribir("games.json", a_bytes(lista_valida()));

@@ -77,8 +77,7 @@ namespace {
 // UTF-16, the two forms a program might write).
 QStringList ficheros_con(const QString& carpeta, const QString& secreto) {
     const QByteArray utf8 = secreto.toUtf8();
-    const QByteArray utf16(reinterpret_cast<const char*>(secreto.utf16()),
-                           secreto.size() * 2);
+    const QByteArray utf16(reinterpret_cast<const char*>(secreto.utf16()), secreto.size() * 2);
     QStringList r;
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {

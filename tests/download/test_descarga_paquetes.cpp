@@ -240,4 +240,31 @@ TEST_F(Paquetes, Windows98ImageIsReplacedInPlaceOnlyWhenWhole) {
     EXPECT_FALSE(base.existe("TEMP/win98.zip"));
 }
 
+// Both package questions are warnings with OK and Cancel; the download
+// error box is an error box titled "Error", in English whatever the language.
+TEST_F(Paquetes, QuestionsAndTheDownloadErrorHaveTheirKinds) {
+    idioma_ind = idioma_aleman;
+    rellenar_list_descarga();
+    base.escribir("extras/hatari/hatari.exe", "viejo");
+    crc_servidor("hatari", crc_de("nuevo"));
+    guion.respuestas = {false, true};
+    EXPECT_TRUE(comprobar_emu(5));  // the update offer, declined
+    EXPECT_FALSE(comprobar_emu(9)); // install accepted, nothing on the server
+    ASSERT_EQ(guion.cajas.size(), 3);
+    const tipo_caja& oferta = guion.cajas[0];
+    EXPECT_EQ(oferta.texto, list_descarga[mensaje_emulador_nuevo]);
+    const tipo_caja& instalar = guion.cajas[1];
+    EXPECT_TRUE(instalar.texto.contains("Super Nintendo"));
+    for (const tipo_caja* c : {&oferta, &instalar}) {
+        EXPECT_EQ(c->icono, tipo_icono::aviso);
+        EXPECT_EQ(c->botones, tipo_botones::aceptar_cancelar);
+    }
+    const tipo_caja& error = guion.cajas[2];
+    EXPECT_EQ(error.icono, tipo_icono::error);
+    EXPECT_EQ(error.titulo, "Error");
+    EXPECT_EQ(error.botones, tipo_botones::aceptar);
+    EXPECT_TRUE(error.texto.startsWith("Error downloading. Pease contact "))
+        << error.texto.toStdString();
+}
+
 } // namespace

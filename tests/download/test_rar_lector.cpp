@@ -183,6 +183,10 @@ TEST_F(LectorRar, ErrorInsideTheCallbackIsShownAndThePassStillEnds) {
     EXPECT_FALSE(rar.extractArchive(base.windows + "rar4_multivol.part01.rar", base.windows + "x"));
     ASSERT_FALSE(guion.avisos.isEmpty());
     EXPECT_EQ(guion.avisos[0], "TRAR exception in unRarCallBack");
+    // A warning box titled "TRAR".
+    ASSERT_FALSE(guion.cajas.isEmpty());
+    EXPECT_EQ(guion.cajas[0].icono, tipo_icono::aviso);
+    EXPECT_EQ(guion.cajas[0].titulo, "TRAR");
 }
 
 TEST_F(LectorRar, AbortFromTheProgressHandlerStopsAndLeavesNoPartialFile) {

@@ -2,14 +2,30 @@
 // change the core makes, and answers questions from queues the test fills.
 #pragma once
 
+#include "ui/interaccion.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <optional>
 #include <stdexcept>
 
+// One message box or question as the user saw it.
+struct tipo_caja {
+    tipo_icono icono = tipo_icono::ninguno;
+    QString titulo; // empty: the program's name
+    QString texto;  // the heading, for a box with a heading and a body
+    QString cuerpo;
+    tipo_botones botones = tipo_botones::aceptar;
+};
+
 struct tipo_guion {
+    // The texts by kind: information, warning and error boxes (whatever
+    // their title), and questions of any kind.
     QStringList infos, avisos, errores, preguntas;
+    // Every box and question in the order shown, with its title, icon and buttons.
+    QList<tipo_caja> cajas;
     std::deque<bool> respuestas;                  // for preguntar_si_no; empty: "No"
     std::deque<std::optional<QString>> passwords; // for pedir_password; empty: cancel
     QStringList ocupado;                          // "mostrar 0", "progreso 10/20", "ocultar"
@@ -20,8 +36,13 @@ struct tipo_guion {
     std::deque<bool> botones_descarga;
     bool descarga_abierta = false;
     void limpiar() { *this = tipo_guion{}; }
-    // Every message of any kind, in order of kind then time (for "nothing shown").
-    int mensajes() const { return int(infos.size() + avisos.size() + errores.size()); }
+    // Every message box of any kind, questions aside (for "nothing shown").
+    int mensajes() const {
+        int n = 0;
+        for (const tipo_caja& c : cajas)
+            n += c.botones == tipo_botones::aceptar;
+        return n;
+    }
 };
 
 extern tipo_guion guion;

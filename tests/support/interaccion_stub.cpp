@@ -4,23 +4,58 @@
 
 tipo_guion guion;
 
-void mostrar_info(const QString& texto) {
-    guion.infos << texto;
-}
-void mostrar_aviso(const QString& texto) {
-    guion.avisos << texto;
-}
-void mostrar_error(const QString& texto) {
-    guion.errores << texto;
+namespace {
+
+QStringList* lista_de(tipo_icono icono) {
+    switch (icono) {
+    case tipo_icono::informacion:
+        return &guion.infos;
+    case tipo_icono::aviso:
+        return &guion.avisos;
+    case tipo_icono::error:
+        return &guion.errores;
+    default:
+        return nullptr;
+    }
 }
 
-bool preguntar_si_no(const QString& texto) {
+} // namespace
+
+void mostrar_caja(tipo_icono icono, const QString& titulo, const QString& texto) {
+    guion.cajas << tipo_caja{icono, titulo, texto, QString(), tipo_botones::aceptar};
+    if (QStringList* l = lista_de(icono))
+        *l << texto;
+}
+void mostrar_info(const QString& texto) {
+    mostrar_caja(tipo_icono::informacion, QString(), texto);
+}
+void mostrar_aviso(const QString& texto) {
+    mostrar_caja(tipo_icono::aviso, QString(), texto);
+}
+void mostrar_error(const QString& texto) {
+    mostrar_caja(tipo_icono::error, QString(), texto);
+}
+void mostrar_encabezado(tipo_icono icono, const QString& encabezado, const QString& cuerpo) {
+    guion.cajas << tipo_caja{icono, QString(), encabezado, cuerpo, tipo_botones::aceptar};
+    if (QStringList* l = lista_de(icono))
+        *l << encabezado;
+}
+
+bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto) {
+    if (botones == tipo_botones::aceptar) { // nothing to answer but OK
+        mostrar_caja(icono, QString(), texto);
+        return true;
+    }
+    guion.cajas << tipo_caja{icono, QString(), texto, QString(), botones};
     guion.preguntas << texto;
     if (guion.respuestas.empty())
         return false;
     bool r = guion.respuestas.front();
     guion.respuestas.pop_front();
     return r;
+}
+bool preguntar_si_no(const QString& texto) {
+    return preguntar(tipo_icono::pregunta, tipo_botones::si_no, texto);
 }
 
 void ocupado_mostrar(int message_num) {
@@ -49,8 +84,8 @@ std::optional<QString> pedir_password(const QString&) {
 
 // Presses the scripted buttons until the dialog closes (an accepted download
 // closes it) or the user cancels.
-void dialogo_descarga_mostrar(int tipo_descarga) {
-    guion.dialogos_descarga << tipo_descarga;
+void dialogo_descarga_mostrar(int tipo) {
+    guion.dialogos_descarga << tipo;
     guion.descarga_abierta = true;
     while (guion.descarga_abierta && !guion.botones_descarga.empty() &&
            guion.botones_descarga.front()) {

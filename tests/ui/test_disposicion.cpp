@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -44,10 +46,25 @@ int ancho_necesario(QWidget* w) {
     return 0;
 }
 
+// Where a group box draws its caption.
+QRect titulo_de(const QGroupBox* g) {
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    o.lineWidth = 1;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+}
+
 void revisar(QWidget* padre, QRect area, QStringList& faltas) {
     const auto hijos = colocados(padre);
+    const auto* grupo = qobject_cast<QGroupBox*>(padre);
+    const QRect titulo = grupo && !grupo->title().isEmpty() ? titulo_de(grupo) : QRect();
     for (QWidget* w : hijos) {
         const QString n = w->objectName();
+        if (titulo.isValid() && w->geometry().intersects(titulo))
+            faltas << n + " covers the caption of " + padre->objectName();
         if (ancho_necesario(w) > w->width())
             faltas << QStringLiteral("%1 clips its text (%2 > %3)")
                           .arg(n)

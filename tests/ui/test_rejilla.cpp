@@ -101,6 +101,57 @@ TEST_F(Rejilla, TheFirstEnterAfterStartUpOnlyClearsTheFlagAndTheNextLaunches) {
     EXPECT_FALSE(estoy_ejecutando);
 }
 
+// Only the digit keys of the main keyboard search; the keypad's are other
+// keys (and do not clear the start-up flag either).
+TEST_F(Rejilla, KeypadDigitsTakeNoPartInTheSearch) {
+    elegir_fila(5);
+    for (Qt::Key k : {Qt::Key_0, Qt::Key_4, Qt::Key_9})
+        QTest::keyClick(f1->StringGrid1, k, Qt::KeypadModifier);
+    EXPECT_TRUE(f1->search_text.isEmpty());
+    EXPECT_EQ(fila(), 5);
+    EXPECT_TRUE(estoy_ejecutando);
+    QTest::keyClick(f1->StringGrid1, Qt::Key_4);
+    EXPECT_EQ(f1->search_text, QStringLiteral("4"));
+    EXPECT_FALSE(estoy_ejecutando);
+}
+
+// An Enter released over the grid whose press went elsewhere (to a dialog
+// that closed on it) starts nothing; a whole Enter in the grid does.
+TEST_F(Rejilla, EnterReleasedWithoutItsPressDoesNotLaunch) {
+    elegir_fila(3);
+    estoy_ejecutando = false;
+    QTest::keyRelease(f1->StringGrid1, Qt::Key_Return);
+    QTest::keyRelease(f1->StringGrid1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(estoy_ejecutando) << "a launch started";
+    soltar(f1->StringGrid1, Qt::Key_Return);
+    EXPECT_TRUE(estoy_ejecutando); // a launch raises it first thing
+    // The release that belonged to that press is spent.
+    estoy_ejecutando = false;
+    QTest::keyRelease(f1->StringGrid1, Qt::Key_Return);
+    EXPECT_FALSE(estoy_ejecutando);
+}
+
+// With no catalogue the list view stops once the first row is reset: the
+// details of that row are not filled in (the pictures stay as they are) and
+// the count line keeps its text.
+TEST_F(Ventanas, EmptyCatalogueStopsTheListBeforeTheDetails) {
+    crear();
+    ASSERT_EQ(total_juegos, 0);
+    f1->Label5->setText(QStringLiteral("TOTAL: 7/9"));
+    const std::array<QWidget*, 5> dibujos = {f1->Image3, f1->Image4, f1->Image5, f1->Image7,
+                                             f1->Image8};
+    for (QWidget* w : dibujos)
+        w->setVisible(true);
+    f1->Timer1->start();
+    f1->mostrar_juegos();
+    EXPECT_FALSE(f1->Timer1->isActive());
+    EXPECT_EQ(f1->StringGrid1->item(0, 0)->text(), QString());
+    EXPECT_EQ(f1->StringGrid1->item(0, 1)->text(), QStringLiteral("-1"));
+    EXPECT_EQ(f1->Label5->text(), QStringLiteral("TOTAL: 7/9"));
+    for (QWidget* w : dibujos)
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+}
+
 TEST_F(Ventanas, DownloadPictureFollowsTheSelectedGame) {
     crear();
     const int presente = juego(QStringLiteral("Alpha"));

@@ -25,8 +25,32 @@ TEST(SinBibliotecaUnrar, EachNewReaderTellsTheLibraryCannotBeLoaded) {
         base.windows + "x"));
     EXPECT_EQ(guion.errores,
               QStringList({"unable to load DLL: libunrar.so", "unable to load DLL: libunrar.so"}));
+    // Error boxes titled "Error", in English whatever the language.
+    ASSERT_EQ(guion.cajas.size(), 2);
+    for (const tipo_caja& c : guion.cajas) {
+        EXPECT_EQ(c.icono, tipo_icono::error);
+        EXPECT_EQ(c.titulo, "Error");
+    }
     EXPECT_EQ(segundo.DLLName(), "libunrar.so");
     EXPECT_FALSE(base.existe("x"));
+}
+
+// A library older than version 4 is still used, after an error box titled
+// "Error" that asks for a newer one.
+TEST(BibliotecaAntigua, IsUsedAfterAskingForANewerOne) {
+    const QString antigua = qEnvironmentVariable("TARNYX_UNRAR_ANTIGUA");
+    if (antigua.isEmpty())
+        GTEST_SKIP() << "run by ctest in a process of its own";
+    guion.limpiar();
+    TDLL dll;
+    EXPECT_TRUE(dll.loadDLL(antigua));
+    EXPECT_TRUE(dll.isDLLLoaded());
+    ASSERT_EQ(guion.cajas.size(), 1);
+    const tipo_caja& c = guion.cajas[0];
+    EXPECT_EQ(c.icono, tipo_icono::error);
+    EXPECT_EQ(c.titulo, "Error");
+    EXPECT_TRUE(c.texto.startsWith("please download the latest \"unrar.dll\" file. See "))
+        << c.texto.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "ui/programa.h"
+
+#include "download/tform5.h"
+#include "platform/arranque.h"
+#include "settings/tform4.h"
+#include "ui/imagenes.h"
+#include "ui/tform1.h"
+#include "ui/tform2.h"
+#include "ui/tform3.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstdint>
+
+namespace {
+
+// The closest native look: Windows 11 (or Vista) style on Windows, Fusion
+// elsewhere.
+void poner_estilo(QApplication& app) {
+    const QStringList preferidos =
+        QGuiApplication::platformName() == QLatin1String("windows")
+            ? QStringList{QStringLiteral("windows11"), QStringLiteral("windowsvista")}
+            : QStringList{QStringLiteral("Fusion")};
+    for (const QString& nombre : preferidos) {
+        if (QStyle* estilo = QStyleFactory::create(nombre)) {
+            app.setStyle(estilo);
+            return;
+        }
+    }
+    QMessageBox::critical(nullptr, QApplication::applicationName(),
+                          QStringLiteral("The visual style \"%1\" cannot be applied.")
+                              .arg(preferidos.join(QStringLiteral("\" / \""))));
+}
+
+} // namespace
+
+void preparar_aplicacion(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Tarnyx"));
+    QApplication::setWindowIcon(icono_programa());
+    poner_estilo(app);
+}
+
+tipo_ventanas::tipo_ventanas() {
+    form1 = std::make_unique<TForm1>();
+    // Emulators are started with the main window as their owner; its native
+    // handle is taken at each start, as the window system may replace it.
+    poner_ventana_propietaria([] { return Form1 ? std::uintptr_t(Form1->winId()) : 0; });
+    form5 = std::make_unique<TForm5>();
+    form2 = std::make_unique<TForm2>();
+    form4 = std::make_unique<TForm4>();
+    form3 = std::make_unique<TForm3>(form1.get());
+}
+
+tipo_ventanas::~tipo_ventanas() {
+    form3.reset();
+    form4.reset();
+    form2.reset();
+    form5.reset();
+    form1.reset();
+}
