@@ -83,10 +83,10 @@ bool borrar_password(QString* error) {
     return false;
 }
 
-std::optional<QString> password_para_login() {
+std::optional<QString> password_para_login(bool pedir) {
     QString error;
     std::optional<QString> guardada = leer_password(&error);
-    if (guardada && !guardada->isEmpty())
+    if (guardada && !guardada->isEmpty() && !pedir)
         return guardada;
     std::optional<QString> tecleada = pedir_password(usuario);
     if (!tecleada || tecleada->isEmpty())

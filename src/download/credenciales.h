@@ -21,7 +21,8 @@ bool borrar_password(QString* error = nullptr);
 // The password for a login: the stored one or, when the store holds none,
 // the one the user types once (then stored). Empty when the user cancels.
 // A store that cannot keep it is reported and the typed one is used anyway.
-std::optional<QString> password_para_login();
+// pedir: ask even when one is stored (the server has just refused it).
+std::optional<QString> password_para_login(bool pedir = false);
 
 // Tests must never touch the user's own store: this keeps the entry in
 // memory for the run instead (never in a file).

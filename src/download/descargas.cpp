@@ -62,8 +62,9 @@ void informar(const QString& falta) {
 // Logs in, asking again for the password as long as the server refuses it
 // and the user does not cancel.
 tipo_fallo iniciar_sesion(TApiClient& api, const QString& falta) {
-    for (;;) {
-        std::optional<QString> password = password_para_login();
+    for (bool rechazada = false;; rechazada = true) {
+        // After a refusal the user types it, whatever the store still holds.
+        std::optional<QString> password = password_para_login(rechazada);
         if (!password) // the user cancelled the prompt: nothing to report
             return tipo_fallo::cancelado;
         QString mensaje;

@@ -79,17 +79,17 @@ TEST_F(FallosDescarga, WrongPasswordAtTheFirstStartThenTheRightOne) {
 
 TEST_F(FallosDescarga, SystemButtonWithADamagedPackage) {
     ajustes_con_servidor();
-    base->escribir("games.json", a_bytes(raiz_json({juego_json("Zak"), juego_json("Loom", 1)})));
-    srv->poner("scummvm.zip", zip_danado({{"scummvm.exe", "scummvm"}}));
+    base->escribir("games.json", a_bytes(raiz_json({juego_json("Zak"), juego_json("Mario", 9)})));
+    srv->poner("snes.zip", zip_danado({{"ares.exe", "ares"}}));
     crear();
     f1->show();
     guion.limpiar();
-    guion.respuestas = {true}; // install ScummVM
-    f1->GroupBox7->findChild<QRadioButton*>("RadioButton3")->click();
-    EXPECT_EQ(main_config.motor, 1);
+    guion.respuestas = {true}; // install the Super Nintendo emulator
+    f1->GroupBox7->findChild<QRadioButton*>("RadioButton15")->click();
+    EXPECT_EQ(main_config.motor, 9);
     ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("scummvm.zip").trimmed()));
-    EXPECT_FALSE(base->existe("extras/scummvm"));
+    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("snes.zip").trimmed()));
+    EXPECT_FALSE(base->existe("extras/ares"));
     // The window goes on: the list is that of the chosen system.
     EXPECT_EQ(f1->StringGrid1->rowCount(), 1);
     f1->close();
