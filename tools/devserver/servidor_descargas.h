@@ -58,7 +58,7 @@ class TServidorDescargas {
 public:
     // Serves the given folder with a certificate made for this run.
     explicit TServidorDescargas(std::filesystem::path carpeta,
-                                tipo_certificado certificado = crear_certificado());
+                                tipo_certificado certificado_tls = crear_certificado());
     ~TServidorDescargas();
     TServidorDescargas(const TServidorDescargas&) = delete;
     TServidorDescargas& operator=(const TServidorDescargas&) = delete;
