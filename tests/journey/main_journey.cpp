@@ -3,6 +3,7 @@
 // of their own. The program starts itself again inside a private D-Bus
 // session with its own gnome-keyring and a throwaway HOME (removed
 // afterwards); without those tools the journeys are skipped.
+#include "app/aplicacion.h"
 #include "ui/programa.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     }
     // As the program does: the windows scale themselves.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
+    TAplicacion app(argc, argv);
     preparar_aplicacion(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
