@@ -54,6 +54,7 @@ tipo_ventanas::tipo_ventanas() {
 }
 
 tipo_ventanas::~tipo_ventanas() {
+    poner_ventana_propietaria({});
     form3.reset();
     form4.reset();
     form2.reset();
