@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
     base_temporal base;
     idioma_ind = idioma_espanol;
     rellenar_list_descarga();
-    servidor_lista = {[] { return QString("0"); }, [] {}};
 
     const int juegos = max_juegos - total_maquinas_qmx;
     QJsonArray games, refs;

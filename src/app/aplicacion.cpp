@@ -1,7 +1,7 @@
 #include "app/aplicacion.h"
 
 #include "i18n/mensajes_descarga.h"
-#include "ui/interaccion.h"
+#include "interaccion/interaccion.h"
 
 #include <cstdio>
 #include <exception>

@@ -4,20 +4,14 @@
 #include "catalogue/juegos.h"
 #include "catalogue/lista_json.h"
 #include "catalogue/qmx_data.h"
-#include "download/version_lista.h"
 #include "i18n/idiomas.h"
+#include "interaccion/interaccion.h"
 #include "platform/ficheros.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
-#include "ui/interaccion.h"
 
 QString list_version;
-
-tipo_servidor_lista servidor_lista = {
-    comprobar_version_lista,
-    [] { descargar_juego(-1, 0); },
-};
 
 int numero_version_programa() {
     QString t = QString::fromUtf16(version_programa);
@@ -141,7 +135,7 @@ tipo_resultado_carga pillar_juegos() {
         if (v.num_cabeceras == 1) {
             list_version = v.cabecera.version;
             minimo = v.cabecera.minimo.value_or(QString());
-            version_servidor = servidor_lista.version();
+            version_servidor = version_lista_servidor();
             const auto s = entero_de_texto(version_servidor);
             if (!s)
                 return lista_no_valida(
@@ -151,7 +145,7 @@ tipo_resultado_carga pillar_juegos() {
             if (*s > *entero_de_texto(list_version) &&
                 preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
                           list_descarga[mensaje_lista_nueva])) {
-                servidor_lista.descargar();
+                descargar_lista_servidor();
                 recien_actualizada = true;
                 raiz_leida = false;
             }
@@ -162,7 +156,7 @@ tipo_resultado_carga pillar_juegos() {
         if (!preguntar(tipo_icono::aviso, tipo_botones::si_no,
                        list_descarga[mensaje_lista_no_disponible]))
             return {.ocultar_controles = true, .texto_label7 = {}};
-        servidor_lista.descargar();
+        descargar_lista_servidor();
         if (!existe_fichero(ruta_lista()))
             return {};
         raiz_leida = false;

@@ -37,14 +37,6 @@ bool leer_documento_lista(const QByteArray& datos, tipo_lista_leida& lista, QStr
 // than the store has room for. The availability check is the caller's.
 bool poner_lista_en_catalogo(tipo_lista_leida& lista);
 
-// How the load reaches the download server. The defaults go through the
-// download subsystem; tests put their own.
-struct tipo_servidor_lista {
-    QString (*version)(); // the server's list version as decimal text, "0" if unknown
-    void (*descargar)();  // fetch and unpack the list (result not used)
-};
-extern tipo_servidor_lista servidor_lista;
-
 // The program's own version and its number for the minimum-version test.
 inline constexpr const char16_t* version_programa = u"v0.98β";
 int numero_version_programa();

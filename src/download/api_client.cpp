@@ -1,9 +1,9 @@
 #include "download/api_client.h"
 
 #include "download/http.h"
+#include "interaccion/interaccion.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
-#include "ui/interaccion.h"
 
 #include <QSaveFile>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "download/credenciales.h"
 
 #include "i18n/mensajes_descarga.h"
+#include "interaccion/interaccion.h"
 #include "settings/config.h"
-#include "ui/interaccion.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

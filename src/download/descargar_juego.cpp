@@ -1,7 +1,7 @@
 // The offer on its own, apart from the workflow's state and steps, so that a
 // test of its callers can put its own in its place.
 #include "download/descargas.h"
-#include "ui/interaccion.h"
+#include "interaccion/interaccion.h"
 
 bool descargar_juego(int n, int tipo) {
     juego_descarga = n;

@@ -8,10 +8,10 @@
 #include "download/extraccion.h"
 #include "download/http.h"
 #include "i18n/mensajes_descarga.h"
+#include "interaccion/interaccion.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 #include "settings/config.h"
-#include "ui/interaccion.h"
 
 #include <QRegularExpression>
 #include <algorithm>

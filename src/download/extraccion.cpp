@@ -1,12 +1,12 @@
 #include "extraccion.h"
 
-#include "nombres_miembro.h"
+#include "platform/nombres_miembro.h"
 #include "rar.h"
 
+#include "interaccion/interaccion.h"
 #include "platform/entrada_disco.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
-#include "ui/interaccion.h"
 
 #include <QDir>
 #include <QFile>

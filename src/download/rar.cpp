@@ -1,11 +1,11 @@
 #include "rar.h"
 #include "rar_funciones.h"
 
+#include "interaccion/interaccion.h"
 #include "platform/biblioteca.h"
 #include "platform/biblioteca_unrar.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
-#include "ui/interaccion.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "rar.h"
 #include "rar_funciones.h"
 
+#include "interaccion/interaccion.h"
 #include "platform/biblioteca.h"
 #include "platform/rutas.h"
-#include "ui/interaccion.h"
 
 namespace rar_dll {
 RAROpenArchive_t RAROpenArchive = nullptr;

@@ -4,12 +4,12 @@
 #include "download/extraccion.h"
 #include "i18n/idiomas.h"
 #include "i18n/mensajes_descarga.h"
+#include "interaccion/interaccion.h"
 #include "launch/crc32.h"
 #include "launch/nativo.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 #include "settings/config.h"
-#include "ui/interaccion.h"
 
 #include <array>
 

@@ -3,16 +3,15 @@
 #include "catalogue/juegos.h"
 #include "download/descargas.h"
 #include "download/extraccion.h"
-#include "download/version_lista.h"
+#include "interaccion/interaccion.h"
+#include "launch/comprobar_emu.h"
 #include "launch/crc32.h"
-#include "launch/externos.h"
 #include "launch/lanzamiento.h"
 #include "launch/nativo.h"
 #include "platform/ficheros.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
-#include "ui/interaccion.h"
 
 #include <QRegularExpression>
 #include <exception>

@@ -1,11 +1,11 @@
 #include "launch/lanzamiento.h"
 
 #include "download/extraccion.h"
+#include "interaccion/interaccion.h"
 #include "launch/ini_config.h"
 #include "platform/arranque.h"
 #include "platform/ficheros.h"
 #include "platform/nativos.h"
-#include "ui/interaccion.h"
 
 #include <type_traits>
 

@@ -8,18 +8,10 @@
 // of a first run (no settings file) on the given base folder.
 void config_por_defecto(const QString& dir_base);
 
-// The start-up sequence: base folder, "TEMP", settings file, language, the
-// DOSBox start file, fixed keys in emulator settings files, joysticks,
-// checksum tables. The main window then puts main_config and the options
-// record into its controls.
-void form_principal_create();
+// The settings file, in the program folder.
+inline const QString fichero_ajustes = QStringLiteral("tarnyx.ini");
 
-// The shut-down sequence: working folder and temporary images removed, the
-// list's obsolete files deleted, settings written. False (after telling the
-// user) when the settings file could not be written.
-bool form_principal_close();
-
-// Reads and writes the settings file of dir_base (used by the two above).
+// Reads and writes the settings file of dir_base.
 void leer_ajustes();
 bool escribir_ajustes();
 

@@ -1,14 +1,16 @@
 // What the core asks of the user, answered with Qt dialogs.
-#include "ui/interaccion.h"
+#include "interaccion/interaccion.h"
 
-#include "download/tform5.h"
+#include "download/descargas.h"
 #include "i18n/idiomas.h"
 #include "ui/escala.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
+#include "ui/tform5.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -173,4 +175,20 @@ void dialogo_descarga_cerrar() {
 
 void terminar_programa(int codigo) {
     std::exit(codigo);
+}
+
+QString elegir_fichero(const QString& carpeta, const QString& filtro) {
+    return QFileDialog::getOpenFileName(padre(), QString(), carpeta, filtro);
+}
+
+QString elegir_carpeta(const QString& carpeta) {
+    return QFileDialog::getExistingDirectory(padre(), QString(), carpeta);
+}
+
+QString version_lista_servidor() {
+    return comprobar_version_lista();
+}
+
+void descargar_lista_servidor() {
+    descargar_juego(-1, 0);
 }

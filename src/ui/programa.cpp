@@ -1,12 +1,12 @@
 #include "ui/programa.h"
 
-#include "download/tform5.h"
 #include "platform/arranque.h"
-#include "settings/tform4.h"
 #include "ui/imagenes.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
 #include "ui/tform3.h"
+#include "ui/tform4.h"
+#include "ui/tform5.h"
 
 #include <QApplication>
 #include <QMessageBox>

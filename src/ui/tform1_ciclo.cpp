@@ -5,6 +5,7 @@
 #include "catalogue/carga.h"
 #include "catalogue/juegos.h"
 #include "catalogue/vista.h"
+#include "inicio/principal.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 #include "settings/opciones.h"

@@ -3,15 +3,15 @@
 #include "ui/tform1.h"
 
 #include "catalogue/juegos.h"
-#include "download/version_lista.h"
+#include "download/descargas.h"
 #include "launch/comprobar_emu.h"
 #include "launch/ejecutar.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
-#include "settings/tform4.h"
 #include "ui/ayuda.h"
 #include "ui/imagenes.h"
 #include "ui/tform3.h"
+#include "ui/tform4.h"
 
 #include <QCheckBox>
 #include <QComboBox>

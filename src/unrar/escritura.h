@@ -7,8 +7,8 @@
 #include "cabeceras.h"
 #include "unrar.h"
 
-#include "download/nombres_miembro.h"
 #include "platform/entrada_disco.h"
+#include "platform/nombres_miembro.h"
 
 #include <string>
 

@@ -36,6 +36,13 @@ void servidor_descargar() {
         base_actual->escribir("games.json", lista_descargada);
 }
 
+// A clean script whose server is this file's.
+void guion_nuevo() {
+    guion.limpiar();
+    guion.version_lista = servidor_version;
+    guion.descargar_lista = servidor_descargar;
+}
+
 void escribir_lista_actual(const QJsonObject& raiz) {
     base_actual->escribir("games.json", a_bytes(raiz));
 }
@@ -47,7 +54,7 @@ protected:
     void SetUp() override {
         base = std::make_unique<base_temporal>();
         base_actual = base.get();
-        guion.limpiar();
+        guion_nuevo();
         vaciar_catalogo();
         list_version.clear();
         ficheros_clean.clear();
@@ -57,7 +64,6 @@ protected:
         version_del_servidor = "0";
         consultas_servidor = descargas = 0;
         lista_descargada.clear();
-        servidor_lista = {servidor_version, servidor_descargar};
     }
     void TearDown() override { base_actual = nullptr; }
 
@@ -162,7 +168,7 @@ TEST_F(Carga, MinimumProgramVersion) {
     for (const caso& c : {caso{"0.98", true, false}, caso{"0.99", true, true},
                           caso{"0.99", false, false}, caso{"", true, false}}) {
         SCOPED_TRACE(std::string(c.minimo) + (c.comprobar ? " checked" : " not checked"));
-        guion.limpiar();
+        guion_nuevo();
         consultas_servidor = 0;
         opciones.comprobar_actualizaciones = c.comprobar;
         QJsonObject cab = cabecera_json("3");
@@ -287,7 +293,7 @@ TEST_F(Carga, UpdateDeclinedOrNotNewerOrNotAskedFor) {
     for (const caso& c : {caso{"5", 1, false, 1}, caso{"3", 1, true, 0}, caso{"0", 1, true, 0},
                           caso{"5", 2, true, 0}}) {
         SCOPED_TRACE(std::string(c.servidor) + " / " + std::to_string(c.cabeceras));
-        guion.limpiar();
+        guion_nuevo();
         descargas = consultas_servidor = 0;
         version_del_servidor = c.servidor;
         guion.respuestas = {c.respuesta};
@@ -315,7 +321,7 @@ TEST_F(Carga, MissingList) {
     EXPECT_EQ(descargas, 0);
 
     // Accepted but nothing arrives: empty catalogue, controls as they are.
-    guion.limpiar();
+    guion_nuevo();
     guion.respuestas = {true};
     r = pillar_juegos();
     EXPECT_FALSE(r.ocultar_controles);
@@ -324,7 +330,7 @@ TEST_F(Carga, MissingList) {
     EXPECT_EQ(total_juegos, 0);
 
     // Accepted and fetched: loaded without an update check.
-    guion.limpiar();
+    guion_nuevo();
     guion.respuestas = {true};
     lista_descargada = a_bytes(raiz_json({juego_json("Descargada")}));
     consultas_servidor = 0;
@@ -491,7 +497,7 @@ TEST_F(Carga, FaultsFoundByTheUpdateCheck) {
     EXPECT_EQ(total_juegos, 0);
 
     // A minimum that is not a version, weighed only after an update check.
-    guion.limpiar();
+    guion_nuevo();
     version_del_servidor = "0";
     QJsonObject cab = cabecera_json("3");
     cab["minimo"] = "pronto";
@@ -501,7 +507,7 @@ TEST_F(Carga, FaultsFoundByTheUpdateCheck) {
     EXPECT_TRUE(guion.errores[0].contains("\"minimo\""));
     EXPECT_EQ(total_juegos, 0);
 
-    guion.limpiar();
+    guion_nuevo();
     opciones.comprobar_actualizaciones = false;
     pillar_juegos();
     EXPECT_EQ(guion.mensajes(), 0);

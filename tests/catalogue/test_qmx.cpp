@@ -151,7 +151,8 @@ TEST(TablaQmx, MachinesJoinEveryLoadAndThoseWithoutArchiveAreAlwaysListed) {
     vaciar_catalogo();
     idioma_ind = idioma_espanol;
     rellenar_list_descarga();
-    servidor_lista = {ninguna_version, sin_descarga};
+    guion.version_lista = ninguna_version;
+    guion.descargar_lista = sin_descarga;
     base.escribir("games.json", a_bytes(raiz_json({juego_json("Uno"), juego_json("Dos")})));
     base.escribir("qmx/roms/plus3.zip", "x");
 

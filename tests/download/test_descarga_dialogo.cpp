@@ -5,10 +5,10 @@
 #include "catalogue/juegos.h"
 #include "download/credenciales.h"
 #include "download/descargas.h"
-#include "download/tform5.h"
 #include "i18n/idiomas.h"
 #include "support/guion.h"
 #include "ui/idioma_ventanas.h"
+#include "ui/tform5.h"
 
 #include <QApplication>
 #include <QLabel>

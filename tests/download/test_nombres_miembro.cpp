@@ -1,6 +1,6 @@
 // The member rule shared by the ZIP and RAR extraction, against a small
 // model of what is already on disk.
-#include "download/nombres_miembro.h"
+#include "platform/nombres_miembro.h"
 
 #include <gtest/gtest.h>
 #include <map>

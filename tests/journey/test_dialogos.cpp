@@ -3,7 +3,7 @@
 // answers with the button pressed.
 #include "usuario.h"
 
-#include "ui/interaccion.h"
+#include "interaccion/interaccion.h"
 
 #include <QApplication>
 #include <QTest>

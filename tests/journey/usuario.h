@@ -6,7 +6,7 @@
 // is closed as with Escape so that the program can go on.
 #pragma once
 
-#include "ui/interaccion.h"
+#include "interaccion/interaccion.h"
 
 #include <QList>
 #include <QObject>

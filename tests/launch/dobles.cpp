@@ -1,7 +1,7 @@
 #include "dobles.h"
 
-#include "download/version_lista.h"
-#include "launch/externos.h"
+#include "download/descargas.h"
+#include "launch/comprobar_emu.h"
 
 tipo_dobles dobles;
 

@@ -1,6 +1,7 @@
 #include "base_temporal.h"
 #include "catalogue/juegos.h"
 #include "guion.h"
+#include "inicio/principal.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 #include "settings/opciones.h"

@@ -2,6 +2,7 @@
 // as it is), and the MT-32 folder goes into ScummVM's settings as a host path.
 #include "base_temporal.h"
 #include "guion.h"
+#include "inicio/principal.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 

@@ -2,12 +2,13 @@
 // change the core makes, and answers questions from queues the test fills.
 #pragma once
 
-#include "ui/interaccion.h"
+#include "interaccion/interaccion.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -35,6 +36,12 @@ struct tipo_guion {
     QList<int> dialogos_descarga;
     std::deque<bool> botones_descarga;
     bool descarga_abierta = false;
+    // The pickers (host paths in and out; unset: the user cancels).
+    std::function<QString(const QString& carpeta, const QString& filtro)> elegir_fichero;
+    std::function<QString(const QString& carpeta)> elegir_carpeta;
+    // The game list loader's server (unset: the download workflow answers).
+    std::function<QString()> version_lista;
+    std::function<void()> descargar_lista;
     void limpiar() { *this = tipo_guion{}; }
     // Every message box of any kind, questions aside (for "nothing shown").
     int mensajes() const {

@@ -1,6 +1,6 @@
 #include "download/descargas.h"
 #include "guion.h"
-#include "ui/interaccion.h"
+#include "interaccion/interaccion.h"
 
 tipo_guion guion;
 
@@ -102,4 +102,25 @@ void dialogo_descarga_cerrar() {
 
 void terminar_programa(int codigo) {
     throw fin_de_programa(codigo);
+}
+
+QString elegir_fichero(const QString& carpeta, const QString& filtro) {
+    return guion.elegir_fichero ? guion.elegir_fichero(carpeta, filtro) : QString();
+}
+
+QString elegir_carpeta(const QString& carpeta) {
+    return guion.elegir_carpeta ? guion.elegir_carpeta(carpeta) : QString();
+}
+
+// Unless the test answers for the server, the download workflow does, as in
+// the program.
+QString version_lista_servidor() {
+    return guion.version_lista ? guion.version_lista() : comprobar_version_lista();
+}
+
+void descargar_lista_servidor() {
+    if (guion.descargar_lista)
+        guion.descargar_lista();
+    else
+        descargar_juego(-1, 0);
 }

@@ -19,16 +19,13 @@ QString version_servidor() {
 void descargar_lista() {}
 
 struct AjustesVentana : Ventanas, ::testing::WithParamInterface<int> {
-    tipo_servidor_lista antes = servidor_lista;
     void SetUp() override {
         Ventanas::SetUp();
         consultas_version = 0;
-        servidor_lista = {version_servidor, descargar_lista};
+        guion.version_lista = version_servidor;
+        guion.descargar_lista = descargar_lista;
     }
-    void TearDown() override {
-        servidor_lista = antes;
-        Ventanas::TearDown();
-    }
+    void TearDown() override { Ventanas::TearDown(); }
 };
 
 } // namespace

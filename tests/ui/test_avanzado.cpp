@@ -1,6 +1,8 @@
 // The advanced settings dialog: scale, defaults, pickers, languages.
 #include "ventanas.h"
 
+#include "guion.h"
+
 #include "i18n/idiomas.h"
 #include "platform/rutas.h"
 #include "settings/config.h"
@@ -78,7 +80,7 @@ TEST_F(Ventanas, FolderPickersAppendTheSeparatorExceptForMt32) {
     crear();
     QStringList inicios;
     QString respuesta = base->host + "carpeta";
-    f4->elegir_carpeta = [&](const QString& inicio) {
+    guion.elegir_carpeta = [&](const QString& inicio) {
         inicios << inicio;
         return respuesta;
     };
@@ -112,7 +114,7 @@ TEST_F(Ventanas, FilePickerStartsInTheStoredFileFolderWithItsFilter) {
     main_config.config_dosbox = base->windows + "dos\\dosbox.conf";
     QStringList vistos;
     QString respuesta;
-    f4->elegir_fichero = [&](const QString& carpeta, const QString& filtro) {
+    guion.elegir_fichero = [&](const QString& carpeta, const QString& filtro) {
         vistos << carpeta << filtro;
         return respuesta;
     };
@@ -206,7 +208,7 @@ TEST_F(Ventanas, PathsAreShownAsHostPathsAndStoredInWindowsForm) {
     EXPECT_EQ(main_config.config_atarise, b + "st\\mi hatari.cfg");
 
     // Defaults and pickers show host paths too, and store Windows ones.
-    f4->elegir_fichero = [&](const QString&, const QString&) {
+    guion.elegir_fichero = [&](const QString&, const QString&) {
         return base->host + "Extras/Config/dosbox.conf";
     };
     QString shown_default, shown_picked;

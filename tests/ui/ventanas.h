@@ -3,11 +3,11 @@
 #pragma once
 
 #include "base_temporal.h"
-#include "settings/tform4.h"
 #include "texto_legible.h"
 #include "ui/imagenes.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
+#include "ui/tform4.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,6 +6,7 @@
 // told no error.
 #include "catalogue/carga.h"
 #include "catalogue/juegos.h"
+#include "inicio/principal.h"
 #include "launch/ejecutar.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"

@@ -1,5 +1,5 @@
 // The advanced settings dialog: controls, show, defaults, confirm.
-#include "settings/tform4.h"
+#include "ui/tform4.h"
 
 #include "platform/rutas.h"
 #include "settings/config.h"

@@ -30,11 +30,6 @@ public:
     // Windows form without a trailing "\", or empty text when cancelled.
     QString seleccionar_directorio(const QString& inicio);
 
-    // The pickers themselves, replaceable so tests can answer them. Both take
-    // and give host paths; the file picker also takes a Qt name filter.
-    std::function<QString(const QString& carpeta, const QString& filtro)> elegir_fichero;
-    std::function<QString(const QString& carpeta)> elegir_carpeta;
-
     // Which edit holds which main_config field.
     struct tipo_campo {
         QLineEdit* TForm4::*edit;

@@ -1,6 +1,10 @@
-// What the core asks of the user. The program answers with Qt dialogs
-// (interaccion_qt.cpp); tests link a scripted stand-in that records what was
-// shown and answers from a queue. No window class is visible through here.
+// The one seam between the core and what lies above it: what the core asks
+// of the user (messages, questions, the password, the pickers), the windows
+// it drives (busy window, download dialog) and the server questions of the
+// game list loader. The program answers with Qt dialogs and the download
+// workflow (src/ui/interaccion_qt.cpp); tests link a scripted stand-in
+// (tests/support/interaccion_stub.cpp) that records what was shown and
+// answers from queues. No window class is visible through here.
 #pragma once
 
 #include <QString>
@@ -45,6 +49,19 @@ std::optional<QString> pedir_password(const QString& usuario);
 // with dialogo_descarga_cerrar.
 void dialogo_descarga_mostrar(int tipo_descarga);
 void dialogo_descarga_cerrar();
+
+// The file and folder pickers, starting at a host folder (empty: anywhere);
+// they return a host path, or an empty text when the user cancels. The file
+// picker also takes a Qt name filter.
+QString elegir_fichero(const QString& carpeta, const QString& filtro);
+QString elegir_carpeta(const QString& carpeta);
+
+// The game list loader's two questions to the server, which the download
+// workflow (a layer above the catalogue) answers in the program: the server's
+// list version as decimal text ("0" if unknown), and fetching and unpacking
+// the list (its result is seen on disk).
+QString version_lista_servidor();
+void descargar_lista_servidor();
 
 // Ends the program after a fatal start-up condition.
 [[noreturn]] void terminar_programa(int codigo);

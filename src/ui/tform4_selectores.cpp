@@ -1,10 +1,10 @@
 // The file and folder pickers of the advanced settings dialog. Paths go in
 // and come out in Windows form; only the dialogs see host paths.
-#include "settings/tform4.h"
+#include "ui/tform4.h"
 
+#include "interaccion/interaccion.h"
 #include "platform/rutas.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 
 namespace {
@@ -15,28 +15,19 @@ QString carpeta_de(const QString& ruta) {
     return i < 0 ? QString() : ruta.left(i + 1);
 }
 
-QString fichero_qt(QWidget* padre, const QString& carpeta, const QString& filtro) {
-    return QFileDialog::getOpenFileName(padre, QString(), carpeta, filtro);
-}
-
-QString carpeta_qt(QWidget* padre, const QString& carpeta) {
-    return QFileDialog::getExistingDirectory(padre, QString(), carpeta);
-}
-
 } // namespace
 
 void TForm4::elegir_fichero_de(QLineEdit* edit, const QString& actual, const QString& filtro) {
     const QString inicio = carpeta_de(actual);
     const QString host = inicio.isEmpty() ? QString() : ruta_host(inicio);
-    const QString elegido =
-        elegir_fichero ? elegir_fichero(host, filtro) : fichero_qt(this, host, filtro);
+    const QString elegido = elegir_fichero(host, filtro);
     if (!elegido.isEmpty())
         edit->setText(ruta_visible(ruta_windows(elegido)));
 }
 
 QString TForm4::seleccionar_directorio(const QString& inicio) {
     const QString host = inicio.isEmpty() ? QString() : ruta_host(inicio);
-    QString elegido = elegir_carpeta ? elegir_carpeta(host) : carpeta_qt(this, host);
+    QString elegido = elegir_carpeta(host);
     if (elegido.isEmpty())
         return QString();
     QString w = ruta_windows(elegido);

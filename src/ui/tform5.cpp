@@ -1,4 +1,4 @@
-#include "download/tform5.h"
+#include "ui/tform5.h"
 
 #include "download/descargas.h"
 #include "i18n/idiomas.h"

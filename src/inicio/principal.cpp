@@ -1,0 +1,77 @@
+// The start-up and shut-down sequences of the main window: they reach into
+// every subsystem (settings, language, emulator settings files, checksums,
+// catalogue), so they sit above all of them.
+#include "inicio/principal.h"
+
+#include "catalogue/juegos.h"
+#include "i18n/idiomas.h"
+#include "interaccion/interaccion.h"
+#include "launch/crc32.h"
+#include "launch/ini_config.h"
+#include "platform/ficheros.h"
+#include "platform/nativos.h"
+#include "platform/rutas.h"
+#include "platform/sistema.h"
+#include "settings/ajustes.h"
+#include "settings/config.h"
+#include "settings/opciones.h"
+
+void form_principal_create() {
+    joysticks_conectados = contar_joysticks();
+    total_juegos = 0;
+    main_config.dir_base = carpeta_programa();
+    const QString b = main_config.dir_base;
+    crear_carpetas(cambiar_path(b + "TEMP"));
+    leer_ajustes();
+    seleccionar_idioma();
+    rellenar_list_descarga();
+
+    // The DOSBox start file mounts the program folder as drive C:.
+    const QString inicio = cambiar_path(b + "TEMP" + "\\tarnyx.conf");
+    if (!escribir_texto_ansi(inicio, {"[autoexec]", "mount c: \"" + b + "\""}))
+        mostrar_error("Tarnyx cannot write its start file " + inicio +
+                      ".\nCheck that the program folder is writable.");
+
+    // A native ScummVM reads its settings file with host paths.
+    const bool scummvm_nativo =
+        !programa_nativo("scummvm", b, programas_nativos.value("scummvm")).isEmpty();
+    cambiar_ini(1, "scummvm", "extrapath",
+                scummvm_nativo ? ruta_host(main_config.dir_mt32) : main_config.dir_mt32);
+    dir_qmx = b + "qmx\\";
+    crear_carpetas(dir_qmx);
+    cambiar_ini(255, "qmx", "auto_exec", "1");
+    cambiar_ini(255, "dir", "arcade", dir_qmx + "roms;");
+    cambiar_ini(255, "dir", "dir_samples", dir_qmx + "samples");
+    cambiar_ini(255, "dir", "spectrum_rom_48", dir_qmx + "roms\\spectrum.zip");
+    cambiar_ini(255, "dir", "spectrum_rom_128", dir_qmx + "roms\\spec128.zip");
+    cambiar_ini(255, "dir", "spectrum_rom_plus3", dir_qmx + "roms\\plus3.zip");
+    cambiar_config_bsnes(" Saves:", "  Saves: " + b + "extras\\nvram\\");
+
+    if (joysticks_conectados == 0)
+        main_config.apple2_joy = false;
+    estoy_ejecutando = true;
+    ejecutar_setup = false;
+    opciones.juego_actual = -1;
+    init_crc32();
+    for (int k = 0; k <= 9; ++k)
+        crc32_revisado[size_t(k)] = false;
+}
+
+bool form_principal_close() {
+    const QString b = main_config.dir_base;
+    if (existe_carpeta(b + "TEMP"))
+        borrar_carpeta_entera(b + "TEMP");
+    borrar_fichero(b + "extras\\win98\\win98.img");
+    borrar_fichero(b + "extras\\win3\\win3.img");
+    borrar_fichero(b + "stderr.txt");
+    borrar_fichero(b + "stdout.txt");
+    limpieza_ficheros();
+    if (!existe_carpeta(b))
+        return true;
+    if (escribir_ajustes())
+        return true;
+    mostrar_error("Tarnyx could not save its settings to " + b + fichero_ajustes +
+                  ".\nCheck that the file is not read-only and that the disk is not full; "
+                  "your changes of this session will not be remembered.");
+    return false;
+}
