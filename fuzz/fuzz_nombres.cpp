@@ -7,7 +7,7 @@
 // Input: records of [kind byte][name length][name][target length][target].
 #include "comun.h"
 
-#include "download/nombres_miembro.h"
+#include "platform/nombres_miembro.h"
 
 #include <map>
 #include <memory>
