@@ -1,6 +1,6 @@
 // The download dialog TForm5: its controls, its texts in the active
 // language, and its two buttons.
-#include "test_descarga_servidor.h"
+#include "download/test_descarga_servidor.h"
 
 #include "catalogue/juegos.h"
 #include "download/credenciales.h"
