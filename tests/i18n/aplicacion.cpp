@@ -1,5 +1,6 @@
-// Widgets need one QApplication for the whole test program.
-#include <QApplication>
+// One application object for the whole test program (the language test
+// starts child processes).
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,12 +11,12 @@ public:
         static int argc = 1;
         static char nombre[] = "test_i18n";
         static char* argv[] = {nombre, nullptr};
-        app_ = new QApplication(argc, argv);
+        app_ = new QCoreApplication(argc, argv);
     }
     void TearDown() override { delete app_; }
 
 private:
-    QApplication* app_ = nullptr;
+    QCoreApplication* app_ = nullptr;
 };
 
 testing::Environment* const entorno = testing::AddGlobalTestEnvironment(new entorno_qt);

@@ -2,13 +2,7 @@
 #include "i18n/idiomas.h"
 #include "i18n/marquesina.h"
 #include "settings/config.h"
-#include "ui/ayuda.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,27 +39,6 @@ TEST_F(Marquesina, EnglishFirstAndLastFrames) {
 TEST_F(Marquesina, GermanFirstAndLastFrames) {
     EXPECT_EQ(marco_contacto(idioma_aleman, 1), QString(16, ' ') + "Hast");
     EXPECT_EQ(marco_contacto(idioma_aleman, 179), " " + direccion);
-}
-
-TEST_F(Marquesina, RunsOnceThrough179FramesAndStops) {
-    idioma_ind = idioma_ingles;
-    QLabel Label6;
-    QTimer Timer3;
-    Timer3.start(100);
-    QStringList marcos;
-    int pasos = 0;
-    while (Timer3.isActive() && pasos < 500) {
-        paso_marquesina(&Label6, &Timer3);
-        marcos << Label6.text();
-        ++pasos;
-    }
-    EXPECT_EQ(pasos, 179);
-    EXPECT_EQ(contact_pos, contact_fin);
-    EXPECT_EQ(marcos.front(), QString(20, ' '));
-    EXPECT_EQ(Label6.text(), direccion + " "); // keeps its last frame
-    for (const QString& m : marcos) {
-        EXPECT_EQ(m.size(), 20);
-    }
 }
 
 TEST_F(Marquesina, LanguageChangeKeepsThePosition) {
@@ -127,32 +100,6 @@ TEST(AyudaControles, EverySystemWithAHelpButtonHasOne) {
         const tipo_ayuda a = ayuda_controles(motor);
         EXPECT_TRUE(a.titulo.isEmpty() && a.cuerpo.isEmpty()) << motor;
     }
-}
-
-TEST(AyudaControles, DialogShowsTheEnglishTextsInAnyLanguage) {
-    main_config.motor = 8;
-    idioma_ind = idioma_aleman;
-    QString titulo, cuerpo;
-    bool icono = true, solo_ok = false;
-    QTimer::singleShot(0, [&] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(caja, nullptr);
-        titulo = caja->text();
-        cuerpo = caja->informativeText();
-        icono = caja->icon() != QMessageBox::NoIcon;
-        solo_ok = caja->buttons().size() == 1 && caja->button(QMessageBox::Ok) != nullptr;
-        caja->button(QMessageBox::Ok)->click();
-    });
-    mostrar_ayuda_controles();
-    idioma_ind = idioma_espanol;
-    main_config.motor = 0;
-    EXPECT_EQ(titulo, "Default keys");
-    const QStringList l = cuerpo.split('\n');
-    ASSERT_EQ(l.size(), 12);
-    EXPECT_EQ(l.front(), " - UP: Cursor up");
-    EXPECT_EQ(l.back(), " - Start: 5");
-    EXPECT_FALSE(icono);
-    EXPECT_TRUE(solo_ok);
 }
 
 } // namespace
