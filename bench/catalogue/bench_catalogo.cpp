@@ -152,9 +152,9 @@ int main(int argc, char** argv) {
     QLabel Label5;
     StringGrid1.resize(400, 600);
     StringGrid1.show();
-    registrar_mostrar_lista([&](const std::optional<tipo_lista_juegos>& l) {
+    guion.mostrar_lista = [&](const std::optional<tipo_lista_juegos>& l) {
         poner_lista_en_rejilla(StringGrid1, Label5, l);
-    });
+    };
     const int sistemas[] = {0, 1, 255, 4, 0};
     std::vector<double> calcular, mostrar;
     size_t filas_max = 0;
@@ -191,6 +191,6 @@ int main(int argc, char** argv) {
     std::printf("mostrar_juegos into the grid, 100 runs: median %.3f ms, max %.3f ms  (goal < 2)\n",
                 mostrar[50], mostrar.back());
     std::printf("peak memory (max RSS): %.1f MiB\n", uso.ru_maxrss / 1024.0);
-    registrar_mostrar_lista({});
+    guion.mostrar_lista = nullptr;
     return 0;
 }

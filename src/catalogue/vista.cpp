@@ -6,8 +6,6 @@
 
 namespace {
 
-tipo_mostrar_lista mostrar_registrado;
-
 // The genre filter of the check boxes; none checked, or ScummVM (whose games
 // carry no useful genre), lets every genre through.
 int32_t mascara_generos() {
@@ -103,12 +101,6 @@ std::optional<tipo_lista_juegos> calcular_lista_juegos() {
     return lista;
 }
 
-void registrar_mostrar_lista(tipo_mostrar_lista mostrar) {
-    mostrar_registrado = std::move(mostrar);
-}
-
 void mostrar_juegos() {
-    const auto lista = calcular_lista_juegos();
-    if (mostrar_registrado)
-        mostrar_registrado(lista);
+    mostrar_lista_juegos(calcular_lista_juegos());
 }

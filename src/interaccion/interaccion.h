@@ -10,10 +10,30 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The icon of a message box, and the buttons of a question.
 enum class tipo_icono { ninguno, informacion, pregunta, aviso, error };
 enum class tipo_botones { aceptar, si_no, aceptar_cancelar };
+
+// The game list as the main window's grid shows it (computed by the
+// catalogue's list view).
+struct tipo_fila_juego {
+    QString nombre; // grid column 0
+    int32_t indice; // grid column 1: the catalogue index
+};
+
+struct tipo_lista_juegos {
+    std::vector<tipo_fila_juego> filas; // may be empty
+    int32_t presentes = 0;              // listed games whose files are present
+    QString total;                      // "TOTAL: " + presentes + "/" + system total
+};
+
+// Puts a computed list on screen: the window stops Timer1, puts the list
+// into StringGrid1 and Label5, runs StringGrid1Click and, when visible,
+// focuses the grid. An empty optional (empty catalogue) resets only the
+// first row.
+void mostrar_lista_juegos(const std::optional<tipo_lista_juegos>& lista);
 
 // Modal message boxes with one OK button, centred on the screen. Without a
 // title of their own they carry the program's name.

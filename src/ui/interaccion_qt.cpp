@@ -192,3 +192,8 @@ QString version_lista_servidor() {
 void descargar_lista_servidor() {
     descargar_juego(-1, 0);
 }
+
+void mostrar_lista_juegos(const std::optional<tipo_lista_juegos>& lista) {
+    if (Form1)
+        Form1->poner_lista(lista);
+}

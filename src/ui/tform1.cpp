@@ -77,7 +77,6 @@ TForm1::TForm1(QWidget* padre) : QWidget(padre) {
 }
 
 TForm1::~TForm1() {
-    registrar_mostrar_lista({});
     if (Form1 == this)
         Form1 = nullptr;
 }

@@ -9,6 +9,8 @@
 // type-ahead), tform1_ciclo.cpp (create, first show, scaling, close).
 #pragma once
 
+#include "catalogue/vista.h"
+
 #include <QGroupBox>
 #include <QString>
 #include <QTableWidget>
@@ -87,6 +89,8 @@ public:
     // Rebuilds the list (the catalogue's view) and refreshes what hangs on
     // the current row.
     void mostrar_juegos();
+    // Puts a computed list on screen (the core's list rebuilds arrive here).
+    void poner_lista(const std::optional<tipo_lista_juegos>& lista);
     // The grid's click, also raised by every change of the current row.
     void StringGrid1Click();
     // Shows the download picture exactly while the selected game is missing.

@@ -30,16 +30,6 @@ constexpr int ancho_rejilla = 434;
 void TForm1::form_create() {
     old_game = -1;
     setWindowTitle(QStringLiteral("Tarnyx ") + QString::fromUtf16(version_programa));
-    registrar_mostrar_lista([this](const std::optional<tipo_lista_juegos>& lista) {
-        Timer1->stop();
-        poner_lista_en_rejilla(*StringGrid1, *Label5, lista);
-        // An empty catalogue ends the list view after its first row: the
-        // details of that empty row are not filled, nor the focus moved.
-        if (!lista)
-            return;
-        StringGrid1Click();
-        enfocar_rejilla();
-    });
     form_principal_create();
     cambiar_idioma_principal();
     poner_ajustes_en_controles();
@@ -152,9 +142,18 @@ void TForm1::escalar() {
 }
 
 void TForm1::mostrar_juegos() {
-    // The catalogue computes the list and hands it to the function registered
-    // at creation, which puts it on screen.
-    ::mostrar_juegos();
+    poner_lista(calcular_lista_juegos());
+}
+
+void TForm1::poner_lista(const std::optional<tipo_lista_juegos>& lista) {
+    Timer1->stop();
+    poner_lista_en_rejilla(*StringGrid1, *Label5, lista);
+    // An empty catalogue ends the list view after its first row: the
+    // details of that empty row are not filled, nor the focus moved.
+    if (!lista)
+        return;
+    StringGrid1Click();
+    enfocar_rejilla();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -4,6 +4,7 @@
 #include "catalogue/vista.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
+#include "support/guion.h"
 #include "ui/lista_juegos.h"
 
 #include <QApplication>
@@ -119,9 +120,9 @@ TEST_F(Vista, TheGridShowsTheListAndKeepsRowZeroForNone) {
     aplicacion();
     QTableWidget StringGrid1(3, 2);
     QLabel Label5("TOTAL: antes");
-    registrar_mostrar_lista([&](const std::optional<tipo_lista_juegos>& l) {
+    guion.mostrar_lista = [&](const std::optional<tipo_lista_juegos>& l) {
         poner_lista_en_rejilla(StringGrid1, Label5, l);
-    });
+    };
 
     // Empty catalogue: row 0 selects nothing, the label keeps its text.
     const int32_t guardado = total_juegos;
@@ -153,7 +154,7 @@ TEST_F(Vista, TheGridShowsTheListAndKeepsRowZeroForNone) {
     EXPECT_EQ(Label5.text(), "TOTAL: 0/0");
     EXPECT_EQ(numero_juego(), -1);
 
-    registrar_mostrar_lista({});
+    guion.mostrar_lista = nullptr;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
         poner_juego(2, "Fuera", "..\\fuera", 0);
         total_juegos = 3;
         opciones.version = 0;
-        registrar_mostrar_lista([this](const std::optional<tipo_lista_juegos>&) { ++redibujados; });
+        guion.mostrar_lista = [this](const std::optional<tipo_lista_juegos>&) { ++redibujados; };
         crear_cliente_api();
         error_descarga =
             "Error downloading. Pease contact " + correo_soporte + " or visit " + web_soporte;
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         liberar_cliente_api();
-        registrar_mostrar_lista({});
+        guion.mostrar_lista = nullptr;
         credenciales_en_memoria(false);
         vaciar_catalogo();
     }

@@ -36,13 +36,23 @@ struct tipo_guion {
     QList<int> dialogos_descarga;
     std::deque<bool> botones_descarga;
     bool descarga_abierta = false;
+    // The lists the core put on screen, and what the test's windows do
+    // with them (unset: nothing; kept by limpiar).
+    int listas_mostradas = 0;
+    std::function<void(const std::optional<tipo_lista_juegos>&)> mostrar_lista;
     // The pickers (host paths in and out; unset: the user cancels).
     std::function<QString(const QString& carpeta, const QString& filtro)> elegir_fichero;
     std::function<QString(const QString& carpeta)> elegir_carpeta;
     // The game list loader's server (unset: the download workflow answers).
     std::function<QString()> version_lista;
     std::function<void()> descargar_lista;
-    void limpiar() { *this = tipo_guion{}; }
+    // A fresh script; the test's windows (mostrar_lista) stay until the test
+    // itself lets them go.
+    void limpiar() {
+        auto ventanas = std::move(mostrar_lista);
+        *this = tipo_guion{};
+        mostrar_lista = std::move(ventanas);
+    }
     // Every message box of any kind, questions aside (for "nothing shown").
     int mensajes() const {
         int n = 0;

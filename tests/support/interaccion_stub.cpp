@@ -124,3 +124,9 @@ void descargar_lista_servidor() {
     else
         descargar_juego(-1, 0);
 }
+
+void mostrar_lista_juegos(const std::optional<tipo_lista_juegos>& lista) {
+    ++guion.listas_mostradas;
+    if (guion.mostrar_lista)
+        guion.mostrar_lista(lista);
+}

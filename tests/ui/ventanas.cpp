@@ -29,6 +29,7 @@ void Ventanas::SetUp() {
 void Ventanas::TearDown() {
     f4.reset();
     f2.reset();
+    guion.mostrar_lista = nullptr;
     f1.reset();
     vaciar_catalogo();
     base.reset();
@@ -40,6 +41,11 @@ void Ventanas::ajustes(const QByteArray& ini) {
 
 void Ventanas::crear() {
     f1 = std::make_unique<TForm1>();
+    // The core's list rebuilds (after a download) reach this window.
+    guion.mostrar_lista = [this](const std::optional<tipo_lista_juegos>& l) {
+        if (f1)
+            f1->poner_lista(l);
+    };
     f2 = std::make_unique<TForm2>();
     f4 = std::make_unique<TForm4>();
 }
