@@ -124,6 +124,22 @@ bool juego_gunstick(int i) {
     return games_final[i].gunstick;
 }
 
+tipo_version_juego version_juego(int i) {
+    tipo_version_juego v;
+    v.dir = juego_dir(i);
+    v.exec = juego_exec(i, opciones.version);
+    v.exec_pre = juego_exec_pre(i);
+    v.setup = juego_setup(i);
+    v.mapper = juego_mapper(i);
+    v.mensaje = juego_mensaje(i);
+    v.segundo_disco = juego_segundo_disco(i);
+    v.grafica = juego_grafica(i);
+    v.ciclos = juego_ciclos(i);
+    v.gunstick = juego_gunstick(i);
+    v.es_zip = juego_es_zip(i);
+    return v;
+}
+
 int numero_juego() {
     return opciones.juego_actual;
 }

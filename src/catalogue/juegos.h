@@ -129,6 +129,16 @@ QString juego_imagen(int i);
 int32_t juego_ciclos(int i);
 bool juego_gunstick(int i);
 
+// A game's fields as the version chosen in the main window makes them: what
+// the accessors above answer for it, read once.
+struct tipo_version_juego {
+    QString dir, exec, exec_pre, setup, mapper, mensaje, segundo_disco, grafica;
+    int32_t ciclos = 0;
+    bool gunstick = false;
+    uint8_t es_zip = 0;
+};
+tipo_version_juego version_juego(int i);
+
 // Catalogue index on the main grid's current row, -1 when none.
 int numero_juego();
 

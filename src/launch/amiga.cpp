@@ -1,23 +1,20 @@
 // Amiga games on WinUAE, from floppy images or a hard-disk image.
-#include "catalogue/juegos.h"
 #include "launch/lanzamiento.h"
-#include "settings/config.h"
-#include "settings/opciones.h"
 
-tipo_lanzamiento lanzamiento_amiga(int n, const QString& carpeta) {
-    const tipo_final& g = games_final[n];
-    const QString& base = main_config.dir_base;
-    const QString ruta = base + carpeta + "\\";
+tipo_lanzamiento lanzamiento_amiga(const tipo_entrada_motor& e) {
+    const tipo_final& g = e.juego;
+    const QString& base = e.config.dir_base;
+    const QString ruta = base + e.carpeta + "\\";
     tipo_lanzamiento r;
 
     const QString configuracion = g.grafica == "aga" ? "tarnyx_aga.uae" : "tarnyx.uae";
     const QString velocidad =
         "-s floppy_speed=" + QString::number(g.ciclos != 0 ? g.ciclos : 400) + " ";
     // Relative to WinUAE's own folder extras\winuae, this is the game folder.
-    r.ediciones.push_back(tipo_clave_ini{4, "WinUAE", "FloppyPath", "..\\..\\" + carpeta});
+    r.ediciones.push_back(tipo_clave_ini{4, "WinUAE", "FloppyPath", "..\\..\\" + e.carpeta});
 
-    const QString pantalla = opciones.pantalla_completa ? "-s gfx_fullscreen_amiga=true " : "";
-    const QString sonido = opciones.sonido ? "" : "-s sound_output=interrupts ";
+    const QString pantalla = e.opciones.pantalla_completa ? "-s gfx_fullscreen_amiga=true " : "";
+    const QString sonido = e.opciones.sonido ? "" : "-s sound_output=interrupts ";
     const QString paleta = g.loadfix ? "-s gfx_atari_palette_fix=3to8bit " : "";
 
     QString discos;
@@ -48,9 +45,9 @@ tipo_lanzamiento lanzamiento_amiga(int n, const QString& carpeta) {
 
     r.parametros = "-G -f \"" + base + "extras\\config\\" + configuracion + "\" " + discos + " " +
                    pantalla + sonido + velocidad + paleta + joystick;
-    if (opciones.centrar_vertical)
+    if (e.opciones.centrar_vertical)
         r.parametros += "-s gfx_center_vertical=smart ";
-    if (opciones.centrar_horizontal)
+    if (e.opciones.centrar_horizontal)
         r.parametros += "-s gfx_center_horizontal=smart ";
     r.ejecutable = base + "extras\\winuae\\winuae.exe";
     return r;

@@ -1,13 +1,10 @@
 // Atari ST games on Hatari.
-#include "catalogue/juegos.h"
 #include "launch/lanzamiento.h"
-#include "settings/config.h"
-#include "settings/opciones.h"
 
-tipo_lanzamiento lanzamiento_atarist(int n, const QString& carpeta) {
-    const tipo_final& g = games_final[n];
-    const QString& base = main_config.dir_base;
-    const QString ruta = base + carpeta + "\\";
+tipo_lanzamiento lanzamiento_atarist(const tipo_entrada_motor& e) {
+    const tipo_final& g = e.juego;
+    const QString& base = e.config.dir_base;
+    const QString ruta = base + e.carpeta + "\\";
     tipo_lanzamiento r;
 
     QString tos = "--tos \"" + base + "extras\\hatari\\";
@@ -17,8 +14,8 @@ tipo_lanzamiento lanzamiento_atarist(int n, const QString& carpeta) {
         tos += "TOS\\tos104uk.img\" --machine st ";
     else
         tos += "TOS\\tos162uk.img\"  --machine ste ";
-    const QString pantalla = opciones.pantalla_completa ? "-f " : "";
-    const QString sonido = opciones.sonido ? "" : "--sound off ";
+    const QString pantalla = e.opciones.pantalla_completa ? "-f " : "";
+    const QString sonido = e.opciones.sonido ? "" : "--sound off ";
     const QString unidad_b = g.segundo_disco.isEmpty()
                                  ? QString("--drive-b false ")
                                  : "--drive-b true --disk-b \"" + ruta + g.segundo_disco + "\" ";
@@ -28,7 +25,7 @@ tipo_lanzamiento lanzamiento_atarist(int n, const QString& carpeta) {
         disco_duro += "--auto " + g.exec_post + " ";
     const QString unidad_a = g.exec.isEmpty() ? QString() : "--disk-a \"" + ruta + g.exec + "\" ";
 
-    r.parametros = "-c \"" + main_config.config_atarise + "\" " + unidad_a + disco_duro + pantalla +
+    r.parametros = "-c \"" + e.config.config_atarise + "\" " + unidad_a + disco_duro + pantalla +
                    " --confirm-quit false " + unidad_b + tos + joystick + sonido;
     r.ejecutable = base + "extras\\hatari\\hatari.exe";
     return r;

@@ -84,29 +84,30 @@ std::optional<QString> preparar_archivo(int n, const QString& d, uint8_t k) {
 }
 
 tipo_lanzamiento lanzamiento_de(int32_t motor, int n, const QString& carpeta) {
+    const tipo_entrada_motor e = entrada_motor(n, carpeta);
     switch (motor) {
     case motor_msdos_:
-        return lanzamiento_msdos(n, carpeta);
+        return lanzamiento_msdos(e);
     case motor_scummvm:
-        return lanzamiento_scummvm(n, carpeta);
+        return lanzamiento_scummvm(e);
     case motor_apple:
-        return lanzamiento_apple2(n, carpeta);
+        return lanzamiento_apple2(e);
     case motor_atari800:
-        return lanzamiento_atari800(n, carpeta);
+        return lanzamiento_atari800(e);
     case motor_amiga:
-        return lanzamiento_amiga(n, carpeta);
+        return lanzamiento_amiga(e);
     case motor_atarise:
-        return lanzamiento_atarist(n, carpeta);
+        return lanzamiento_atarist(e);
     case motor_win98:
-        return lanzamiento_win98(n, carpeta);
+        return lanzamiento_win98(e);
     case motor_win3:
-        return lanzamiento_win3(n, carpeta);
+        return lanzamiento_win3(e);
     case motor_segasaturn:
-        return lanzamiento_saturn(n, carpeta);
+        return lanzamiento_saturn(e);
     case motor_snes:
-        return lanzamiento_snes(n, carpeta);
+        return lanzamiento_snes(e);
     default:
-        return lanzamiento_n64(n, carpeta);
+        return lanzamiento_n64(e);
     }
 }
 
@@ -117,7 +118,7 @@ void ejecutar(int n) {
 
     const int32_t motor = main_config.motor;
     if (motor == motor_qmx) {
-        realizar_lanzamiento(lanzamiento_qmx(n));
+        realizar_lanzamiento(lanzamiento_qmx(entrada_motor(n, QString())));
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "launch/lanzamiento.h"
 
 #include "download/extraccion.h"
+#include "i18n/idiomas.h"
 #include "interaccion/interaccion.h"
 #include "launch/ini_config.h"
 #include "platform/arranque.h"
@@ -53,4 +54,9 @@ void realizar_lanzamiento(const tipo_lanzamiento& l) {
                              : iniciar_programa(l.ejecutable, l.parametros, &error);
     if (!ok)
         mostrar_error(error);
+}
+
+tipo_entrada_motor entrada_motor(int n, const QString& carpeta) {
+    return {games_final[n], opciones.version, version_juego(n), main_config,    opciones,
+            carpeta,        ejecutar_setup,   idioma_ind,       seccion_altirra};
 }

@@ -1,8 +1,12 @@
 // What an engine hands to the launch: the emulator's executable, its Windows
-// parameter string and the edits to make before starting it. Each engine
-// builds this record from the catalogue, main_config and the options record
-// without touching anything; realizar_lanzamiento then does the work.
+// parameter string and the edits to make before starting it. Each engine is
+// a function of its inputs (tipo_entrada_motor): it reads no global and
+// touches nothing; realizar_lanzamiento then does the work.
 #pragma once
+
+#include "catalogue/juegos.h"
+#include "settings/config.h"
+#include "settings/opciones.h"
 
 #include <QString>
 #include <QStringList>
@@ -72,17 +76,33 @@ bool contiene(const QString& texto, const QString& buscado);
 // Every "[RET]" made a line feed followed by a carriage return.
 QString con_saltos(const QString& texto);
 
-// The engines. n is the catalogue index, carpeta the game folder relative to
-// the base folder (Windows form, as the pipeline derives it).
-tipo_lanzamiento lanzamiento_msdos(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_win98(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_win3(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_scummvm(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_qmx(int n);
-tipo_lanzamiento lanzamiento_apple2(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_atari800(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_amiga(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_atarist(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_saturn(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_snes(int n, const QString& carpeta);
-tipo_lanzamiento lanzamiento_n64(int n, const QString& carpeta);
+// Everything an engine reads.
+struct tipo_entrada_motor {
+    const tipo_final& juego;       // the catalogue entry
+    int32_t version;               // the version selector's entry (-1 ... 4)
+    tipo_version_juego elegida;    // the entry as that version makes it
+    const tipo_config& config;     // main_config
+    const tipo_opciones& opciones; // the main window's options
+    QString carpeta;               // the game folder below the base folder (Windows form)
+    bool ejecutar_setup = false;   // run the game's setup program
+    uint8_t idioma = 0;            // the interface language
+    QString seccion_altirra;       // the Altirra profile that is edited
+};
+
+// The inputs for catalogue entry n from the store and the settings as they
+// stand (carpeta as the pipeline derives it).
+tipo_entrada_motor entrada_motor(int n, const QString& carpeta);
+
+// The engines.
+tipo_lanzamiento lanzamiento_msdos(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_win98(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_win3(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_scummvm(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_qmx(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_apple2(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_atari800(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_amiga(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_atarist(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_saturn(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_snes(const tipo_entrada_motor& e);
+tipo_lanzamiento lanzamiento_n64(const tipo_entrada_motor& e);

@@ -1,22 +1,19 @@
 // ScummVM: given the game folder, it detects the game itself; the launcher
 // only picks the language, full screen and sound.
-#include "catalogue/juegos.h"
 #include "i18n/idiomas.h"
 #include "launch/lanzamiento.h"
-#include "settings/config.h"
-#include "settings/opciones.h"
 
 namespace {
 
-QString pieza_idioma(int n) {
-    const tipo_final& g = games_final[n];
+QString pieza_idioma(const tipo_entrada_motor& e) {
+    const tipo_final& g = e.juego;
     if (g.params == "[MULTI]") {
         static const char* const por_interfaz[] = {"es", "en", "de", "fr", "it"};
-        if (idioma_ind < num_idiomas)
-            return QString("--language=") + por_interfaz[idioma_ind];
+        if (e.idioma < num_idiomas)
+            return QString("--language=") + por_interfaz[e.idioma];
         return "--language=en";
     }
-    const int v = opciones.version;
+    const int v = e.version;
     if (v >= 1 && v <= 4) {
         switch (g.ref[v].nref & nref_idioma) {
         case 0x10000:
@@ -34,13 +31,14 @@ QString pieza_idioma(int n) {
 
 } // namespace
 
-tipo_lanzamiento lanzamiento_scummvm(int n, const QString& carpeta) {
-    const QString& base = main_config.dir_base;
+tipo_lanzamiento lanzamiento_scummvm(const tipo_entrada_motor& e) {
+    const QString& base = e.config.dir_base;
     tipo_lanzamiento r;
-    r.ediciones.push_back(tipo_clave_ini{1, "scummvm", "mute", opciones.sonido ? "false" : "true"});
-    const QString pantalla = opciones.pantalla_completa ? "--fullscreen" : "";
-    r.parametros = "--no-console --config=\"" + main_config.config_scummvm + "\" --path=\"" + base +
-                   carpeta + "\" --auto-detect --native-mt32 " + pantalla + " " + pieza_idioma(n);
+    r.ediciones.push_back(
+        tipo_clave_ini{1, "scummvm", "mute", e.opciones.sonido ? "false" : "true"});
+    const QString pantalla = e.opciones.pantalla_completa ? "--fullscreen" : "";
+    r.parametros = "--no-console --config=\"" + e.config.config_scummvm + "\" --path=\"" + base +
+                   e.carpeta + "\" --auto-detect --native-mt32 " + pantalla + " " + pieza_idioma(e);
     r.ejecutable = base + "extras\\scummvm\\scummvm.exe";
     return r;
 }

@@ -1,66 +1,65 @@
 // Windows 3.1 and Windows 98 games on DOSBox-X, from a system image that is
 // unpacked afresh at every launch so each run starts from the same Windows.
-#include "catalogue/juegos.h"
 #include "launch/lanzamiento.h"
-#include "settings/config.h"
-#include "settings/opciones.h"
 
 namespace {
 
-tipo_imagen_sistema imagen(const QString& carpeta_sistema, const QString& nombre) {
-    const QString c = main_config.dir_base + "extras\\" + carpeta_sistema;
+tipo_imagen_sistema imagen(const tipo_entrada_motor& e, const QString& carpeta_sistema,
+                           const QString& nombre) {
+    const QString c = e.config.dir_base + "extras\\" + carpeta_sistema;
     return {c + "\\" + nombre + ".img", c + "\\" + nombre + ".zip", c};
 }
 
-QString pieza_pantalla() {
-    return opciones.pantalla_completa ? " -set fullscreen=true " : " -set fullscreen=false ";
+QString pieza_pantalla(const tipo_entrada_motor& e) {
+    return e.opciones.pantalla_completa ? " -set fullscreen=true " : " -set fullscreen=false ";
 }
 
-QString pieza_sonido() {
-    return opciones.sonido ? " -set nosound=false " : " -set nosound=true ";
+QString pieza_sonido(const tipo_entrada_motor& e) {
+    return e.opciones.sonido ? " -set nosound=false " : " -set nosound=true ";
 }
 
-QString pieza_cd(const tipo_final& g, const QString& carpeta) {
+QString pieza_cd(const tipo_entrada_motor& e) {
+    const tipo_final& g = e.juego;
     if (g.cdrom.isEmpty())
         return {};
-    return " -c \"imgmount e: " + main_config.dir_base + carpeta + "\\" + g.cdrom + "\"";
+    return " -c \"imgmount e: " + e.config.dir_base + e.carpeta + "\\" + g.cdrom + "\"";
 }
 
-QString ejecutable_dosbox_x() {
-    return main_config.dir_base + "extras\\dosbox_x\\dosbox-x.exe";
+QString ejecutable_dosbox_x(const tipo_entrada_motor& e) {
+    return e.config.dir_base + "extras\\dosbox_x\\dosbox-x.exe";
 }
 
 } // namespace
 
-tipo_lanzamiento lanzamiento_win98(int n, const QString& carpeta) {
-    const tipo_final& g = games_final[n];
-    const QString& base = main_config.dir_base;
+tipo_lanzamiento lanzamiento_win98(const tipo_entrada_motor& e) {
+    const tipo_final& g = e.juego;
+    const QString& base = e.config.dir_base;
     tipo_lanzamiento r;
-    r.ediciones.push_back(imagen("win98", "win98"));
+    r.ediciones.push_back(imagen(e, "win98", "win98"));
 
     // The Windows 98 configuration lives beside the DOSBox-X one.
-    const QString& cx = main_config.config_dosbox_x;
+    const QString& cx = e.config.config_dosbox_x;
     const QString conf = " --conf \"" + cx.left(cx.lastIndexOf('\\') + 1) +
                          "dosbox-x_win98.conf\" -set windowresolution=900x676";
     const QString titulo = " -set titlebar=\"" + g.nombre + "\" ";
-    const QString antes = juego_exec_pre(n);
+    const QString antes = e.elegida.exec_pre;
     const QString comando = antes.isEmpty() ? QString() : " -c \"" + antes + "\"";
     const QString montaje = "-c \"imgmount c: " + base +
-                            "extras\\win98\\win98.img\" -c \"imgmount d: " + base + carpeta + "\\" +
-                            g.exec + "\" " + pieza_cd(g, carpeta) + comando + " -c \"boot c:\" ";
+                            "extras\\win98\\win98.img\" -c \"imgmount d: " + base + e.carpeta +
+                            "\\" + g.exec + "\" " + pieza_cd(e) + comando + " -c \"boot c:\" ";
     r.parametros =
-        montaje + conf + titulo + pieza_pantalla() + pieza_sonido() + " " + g.extra_param;
-    r.ejecutable = ejecutable_dosbox_x();
+        montaje + conf + titulo + pieza_pantalla(e) + pieza_sonido(e) + " " + g.extra_param;
+    r.ejecutable = ejecutable_dosbox_x(e);
     return r;
 }
 
-tipo_lanzamiento lanzamiento_win3(int n, const QString& carpeta) {
-    const tipo_final& g = games_final[n];
-    const QString& base = main_config.dir_base;
+tipo_lanzamiento lanzamiento_win3(const tipo_entrada_motor& e) {
+    const tipo_final& g = e.juego;
+    const QString& base = e.config.dir_base;
     tipo_lanzamiento r;
-    r.ediciones.push_back(imagen("win3", "win3"));
+    r.ediciones.push_back(imagen(e, "win3", "win3"));
 
-    const QString conf = " --conf \"" + main_config.config_dosbox_x +
+    const QString conf = " --conf \"" + e.config.config_dosbox_x +
                          "\" -set cycles=max -set windowresolution=900x676";
     // No memory size is settled for Windows 3.1: the option goes without a
     // value and DOSBox-X keeps its own.
@@ -71,10 +70,10 @@ tipo_lanzamiento lanzamiento_win3(int n, const QString& carpeta) {
         "startbanner=false -set memsize= -set mididevice=mt32 -set gustype=max -set "
         "ultradir=C:\\extras\\ULTRASND -set disney=true -set mouse_emulation=always ";
     const QString montaje = "-c \"imgmount c: " + base +
-                            "extras\\win3\\win3.img\" -c \"mount d: " + base + carpeta + "\" " +
-                            pieza_cd(g, carpeta) + " -c \"c:\\windows\\win d:\\" + g.exec + "\" ";
+                            "extras\\win3\\win3.img\" -c \"mount d: " + base + e.carpeta + "\" " +
+                            pieza_cd(e) + " -c \"c:\\windows\\win d:\\" + g.exec + "\" ";
     r.parametros =
-        montaje + conf + bloque + pieza_pantalla() + pieza_sonido() + " " + g.extra_param;
-    r.ejecutable = ejecutable_dosbox_x();
+        montaje + conf + bloque + pieza_pantalla(e) + pieza_sonido(e) + " " + g.extra_param;
+    r.ejecutable = ejecutable_dosbox_x(e);
     return r;
 }

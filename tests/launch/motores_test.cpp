@@ -53,14 +53,14 @@ tipo_lanzamiento quake(std::function<void()> mas = [] {}) {
     g().nombre = "Quake";
     g().exec = "QUAKE.IMG";
     mas();
-    return lanzamiento_win98(0, "QUAKE");
+    return lanzamiento_win98(entrada_motor(0, "QUAKE"));
 }
 
 tipo_lanzamiento tetris(std::function<void()> mas = [] {}) {
     g().nombre = "Tetris";
     g().exec = "TETRIS.EXE";
     mas();
-    return lanzamiento_win3(0, "TETRIS");
+    return lanzamiento_win3(entrada_motor(0, "TETRIS"));
 }
 
 const caso casos_windows[] = {
@@ -113,7 +113,7 @@ tipo_lanzamiento monkey(
     idioma_ind = uint8_t(idioma);
     opciones.version = version;
     mas();
-    return lanzamiento_scummvm(0, "MONKEY");
+    return lanzamiento_scummvm(entrada_motor(0, "MONKEY"));
 }
 
 QString scummvm(const QString& final_) {
@@ -155,7 +155,7 @@ const caso casos_scummvm[] = {
          g().ciclos = 0;
          opciones.sonido = false;
          opciones.pantalla_completa = true;
-         return lanzamiento_qmx(0);
+         return lanzamiento_qmx(entrada_motor(0, QString()));
      },
      "",
      R"(C:\T\qmx\qmx.exe)",
@@ -163,7 +163,7 @@ const caso casos_scummvm[] = {
     {"qmx_con_sonido_en_ventana",
      [] {
          g().ciclos = 317;
-         return lanzamiento_qmx(0);
+         return lanzamiento_qmx(entrada_motor(0, QString()));
      },
      "",
      R"(C:\T\qmx\qmx.exe)",
@@ -191,7 +191,7 @@ const caso casos_ordenadores[] = {
     {"apple",
      [] {
          g().exec = "KARATEKA.DSK";
-         return lanzamiento_apple2(0, "KARA");
+         return lanzamiento_apple2(entrada_motor(0, "KARA"));
      },
      R"(-d1 "C:\T\KARA\KARATEKA.DSK" -d2-disconnected -conf "C:\T\extras\config\apple2.ini")",
      exe_apple, claves_apple("0", "16", "4", "2")},
@@ -204,7 +204,7 @@ const caso casos_ordenadores[] = {
          main_config.apple2_joy = true;
          opciones.pantalla_completa = true;
          opciones.sonido = false;
-         return lanzamiento_apple2(0, "TEMP\\KARA");
+         return lanzamiento_apple2(entrada_motor(0, "TEMP\\KARA"));
      },
      R"(-d1 "C:\T\TEMP\KARA\KARATEKA.DSK" -d2 "C:\T\TEMP\KARA\B.DSK" -conf "C:\T\extras\config\apple2.ini" -f)",
      exe_apple, claves_apple("59", "17", "2", "1")},
@@ -213,7 +213,7 @@ const caso casos_ordenadores[] = {
          g().exec = "A.DSK";
          g().extra_param = "E";
          g().grafica = "ideal";
-         return lanzamiento_apple2(0, "KARA");
+         return lanzamiento_apple2(entrada_motor(0, "KARA"));
      },
      R"(-d1 "C:\T\KARA\A.DSK" -d2-disconnected -conf "C:\T\extras\config\apple2.ini")", exe_apple,
      claves_apple("0", "16", "1", "2")},
@@ -222,7 +222,7 @@ const caso casos_ordenadores[] = {
          g().exec = "D1.ADF";
          g().segundo_disco = "D2.ADF";
          g().cuarto_disco = "D4.ADF";
-         return lanzamiento_amiga(0, "AMI");
+         return lanzamiento_amiga(entrada_motor(0, "AMI"));
      },
      R"(-G -f "C:\T\extras\config\tarnyx.uae" -0 "C:\T\AMI\D1.ADF" -1 "C:\T\AMI\D2.ADF" -3 "C:\T\AMI\D4.ADF" -s floppy3type=0 -s nr_floppies=4  -s floppy_speed=400 )",
      exe_uae,
@@ -232,7 +232,7 @@ const caso casos_ordenadores[] = {
          g().exec = "D1.ADF";
          g().segundo_disco = "D2.ADF";
          g().tercer_disco = "D3.ADF";
-         return lanzamiento_amiga(0, "AMI");
+         return lanzamiento_amiga(entrada_motor(0, "AMI"));
      },
      R"(-G -f "C:\T\extras\config\tarnyx.uae" -0 "C:\T\AMI\D1.ADF" -1 "C:\T\AMI\D2.ADF" -2 "C:\T\AMI\D3.ADF" -s floppy2type=0 -s nr_floppies=3  -s floppy_speed=400 )",
      exe_uae,
@@ -248,7 +248,7 @@ const caso casos_ordenadores[] = {
          opciones.sonido = false;
          opciones.centrar_vertical = true;
          opciones.centrar_horizontal = true;
-         return lanzamiento_amiga(0, "TEMP\\AMI");
+         return lanzamiento_amiga(entrada_motor(0, "TEMP\\AMI"));
      },
      R"(-G -f "C:\T\extras\config\tarnyx_aga.uae" -0 "C:\T\TEMP\AMI\D1.ADF" -s floppy1type=-1 -s nr_floppies=1  -s gfx_fullscreen_amiga=true -s sound_output=interrupts -s floppy_speed=800 -s gfx_atari_palette_fix=3to8bit -s joyport1=mouse -s gfx_center_vertical=smart -s gfx_center_horizontal=smart )",
      exe_uae,
@@ -258,7 +258,7 @@ const caso casos_ordenadores[] = {
          g().exec = "Game.VHD";
          g().params = "32,1,2,512,10";
          g().segundo_disco = "BOOT.ADF";
-         return lanzamiento_amiga(0, "AMI");
+         return lanzamiento_amiga(entrada_motor(0, "AMI"));
      },
      R"(-G -f "C:\T\extras\config\tarnyx.uae" -s hardfile2=rw,DH0:C:\T\AMI\Game.VHD,32,1,2,512,10 -0 "C:\T\AMI\BOOT.ADF" -s floppy1type=-1  -s floppy_speed=400 )",
      exe_uae,
@@ -266,7 +266,7 @@ const caso casos_ordenadores[] = {
     {"hatari_ste",
      [] {
          g().exec = "A.ST";
-         return lanzamiento_atarist(0, "ST");
+         return lanzamiento_atarist(entrada_motor(0, "ST"));
      },
      R"(-c "C:\T\extras\config\hatari.cfg" --disk-a "C:\T\ST\A.ST"  --confirm-quit false --drive-b false --tos "C:\T\extras\hatari\TOS\tos162uk.img"  --machine ste -j 1 --joy1 keys )",
      exe_hatari,
@@ -281,7 +281,7 @@ const caso casos_ordenadores[] = {
          g().exec_post = "GAME.PRG";
          opciones.pantalla_completa = true;
          opciones.sonido = false;
-         return lanzamiento_atarist(0, "ST");
+         return lanzamiento_atarist(entrada_motor(0, "ST"));
      },
      R"(-c "C:\T\extras\config\hatari.cfg" --disk-a "C:\T\ST\A.ST" -d "C:\T\ST\HD" --auto GAME.PRG -f  --confirm-quit false --drive-b true --disk-b "C:\T\ST\B.ST" --tos "C:\T\extras\hatari\TOS\tos104uk.img" --machine st --sound off )",
      exe_hatari,
@@ -290,7 +290,7 @@ const caso casos_ordenadores[] = {
      [] {
          g().grafica = "st_102";
          g().params = "HD";
-         return lanzamiento_atarist(0, "ST");
+         return lanzamiento_atarist(entrada_motor(0, "ST"));
      },
      R"(-c "C:\T\extras\config\hatari.cfg" -d "C:\T\ST\HD"  --confirm-quit false --drive-b false --tos "C:\T\extras\hatari\TOS\tos102uk.img" --machine st -j 1 --joy1 keys )",
      exe_hatari,
@@ -309,7 +309,7 @@ const caso casos_consolas[] = {
      [] {
          g().exec = "NIGHTS.CUE";
          opciones.sonido = false;
-         return lanzamiento_saturn(0, "SAT");
+         return lanzamiento_saturn(entrada_motor(0, "SAT"));
      },
      R"(--disc "C:\T\SAT\NIGHTS.CUE")",
      exe_ymir,
@@ -318,7 +318,7 @@ const caso casos_consolas[] = {
      [] {
          g().exec = "NIGHTS.CUE";
          opciones.pantalla_completa = true;
-         return lanzamiento_saturn(0, "TEMP\\SAT");
+         return lanzamiento_saturn(entrada_motor(0, "TEMP\\SAT"));
      },
      R"( --fullscreen --disc "C:\T\TEMP\SAT\NIGHTS.CUE")",
      exe_ymir,
@@ -326,7 +326,7 @@ const caso casos_consolas[] = {
     {"ares",
      [] {
          g().exec = "MARIO.SFC";
-         return lanzamiento_snes(0, "SNES");
+         return lanzamiento_snes(entrada_motor(0, "SNES"));
      },
      R"("C:\T\SNES\MARIO.SFC" --settings-file C:\T\extras\config\ares.bml)",
      exe_ares,
@@ -341,7 +341,7 @@ const caso casos_consolas[] = {
          opciones.version = 1;
          opciones.pantalla_completa = true;
          opciones.sonido = false;
-         return lanzamiento_snes(0, "SNES");
+         return lanzamiento_snes(entrada_motor(0, "SNES"));
      },
      R"( --fullscreen "C:\T\SNES\MARIO_E.SFC" --settings-file C:\T\extras\config\ares.bml)",
      exe_ares,
@@ -349,7 +349,7 @@ const caso casos_consolas[] = {
     {"rmg_grafica_por_defecto",
      [] {
          g().exec = "ZELDA.Z64";
-         return lanzamiento_n64(0, "N64");
+         return lanzamiento_n64(entrada_motor(0, "N64"));
      },
      R"("C:\T\N64\ZELDA.Z64")",
      exe_rmg,
@@ -359,7 +359,7 @@ const caso casos_consolas[] = {
          g().exec = "ZELDA.Z64";
          g().grafica = "0";
          opciones.pantalla_completa = true;
-         return lanzamiento_n64(0, "N64");
+         return lanzamiento_n64(entrada_motor(0, "N64"));
      },
      R"( --fullscreen "C:\T\N64\ZELDA.Z64")",
      exe_rmg,
@@ -390,7 +390,7 @@ TEST(Altirra, TamanoDeCartuchoYSistemaOsb) {
         g().exec = c.exec;
         g().extra_param = c.extra;
         opciones.pantalla_completa = c.pantalla;
-        const tipo_lanzamiento l = lanzamiento_atari800(0, "A8");
+        const tipo_lanzamiento l = lanzamiento_atari800(entrada_motor(0, "A8"));
         EXPECT_EQ(l.parametros, c.parametros) << c.exec.toStdString();
         EXPECT_EQ(l.ejecutable, b + "extras\\atari800\\Altirra.exe");
         const QString s = "ini 3 [" + seccion_altirra + "] ";
@@ -400,6 +400,36 @@ TEST(Altirra, TamanoDeCartuchoYSistemaOsb) {
                              : QStringList{s + R"("Kernel path"="")", s + R"("Kernel type"="")"};
         EXPECT_EQ(ediciones(l), claves) << c.exec.toStdString();
     }
+}
+
+// An engine reads its inputs only: with the store, main_config and the
+// options all saying something else, the game, settings and folder handed
+// to it are what its result is made of.
+TEST(EntradaMotor, EnginesReadTheirInputsAndNoGlobal) {
+    config_fija();
+    un_juego(motor_apple).exec = "GLOBAL.DSK";
+    opciones.sonido = true;
+    opciones.pantalla_completa = false;
+
+    tipo_final juego;
+    juego.motor = motor_apple;
+    juego.exec = "PROPIO.DSK";
+    juego.extra_param = "e";
+    tipo_config config;
+    config.dir_base = "D:\\Otra\\";
+    config.config_apple = "D:\\Otra\\apple.ini";
+    tipo_opciones propias;
+    propias.sonido = false;
+    propias.pantalla_completa = true;
+    tipo_version_juego elegida;
+    elegida.exec = "PROPIO.DSK";
+    const tipo_entrada_motor e{juego, 0, elegida, config, propias, "PROP", false, 0, QString()};
+
+    const tipo_lanzamiento l = lanzamiento_apple2(e);
+    EXPECT_EQ(l.parametros,
+              R"(-d1 "D:\Otra\PROP\PROPIO.DSK" -d2-disconnected -conf "D:\Otra\apple.ini" -f)");
+    EXPECT_EQ(l.ejecutable, R"(D:\Otra\extras\apple2\AppleWin.exe)");
+    EXPECT_EQ(ediciones(l), claves_apple("59", "17", "4", "2"));
 }
 
 } // namespace

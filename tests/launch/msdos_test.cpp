@@ -50,7 +50,7 @@ TEST_P(MsDos, CadenaCompleta) {
     g.dir = "LOOM";
     g.exec = "LOOM.EXE";
     GetParam().preparar(g);
-    const tipo_lanzamiento l = lanzamiento_msdos(0, GetParam().carpeta);
+    const tipo_lanzamiento l = lanzamiento_msdos(entrada_motor(0, GetParam().carpeta));
     EXPECT_EQ(l.parametros, GetParam().parametros);
     EXPECT_EQ(l.ejecutable, GetParam().ejecutable);
     EXPECT_EQ(ediciones(l), GetParam().ediciones);
@@ -204,7 +204,7 @@ TEST_P(StartBat, FicheroCompleto) {
     g.dir = "LOOM";
     g.exec = "LOOM.EXE";
     GetParam().preparar(g);
-    const tipo_lanzamiento l = lanzamiento_msdos(0, GetParam().carpeta);
+    const tipo_lanzamiento l = lanzamiento_msdos(entrada_motor(0, GetParam().carpeta));
     ASSERT_TRUE(std::holds_alternative<tipo_fichero_texto>(l.ediciones.front()));
     EXPECT_EQ(std::get<tipo_fichero_texto>(l.ediciones.front()).ruta, R"(C:\T\TEMP\start.bat)");
     EXPECT_EQ(start_bat(l), GetParam().lineas);
