@@ -51,7 +51,6 @@ protected:
         guion.limpiar();
         dobles.limpiar();
         estoy_ejecutando = false;
-        init_crc32();
         base.escribir("TEMP/tarnyx.conf", "");
     }
 
