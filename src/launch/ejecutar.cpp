@@ -3,6 +3,7 @@
 #include "catalogue/juegos.h"
 #include "download/descargas.h"
 #include "download/extraccion.h"
+#include "i18n/saltos.h"
 #include "interaccion/interaccion.h"
 #include "launch/comprobar_emu.h"
 #include "launch/crc32.h"

@@ -69,9 +69,6 @@ void realizar_lanzamiento(const tipo_lanzamiento& l);
 // "Contains" in the catalogue's sense: a substring test without regard to case.
 bool contiene(const QString& texto, const QString& buscado);
 
-// Every "[RET]" made a line feed followed by a carriage return.
-QString con_saltos(const QString& texto);
-
 // The engines. n is the catalogue index, carpeta the game folder relative to
 // the base folder (Windows form, as the pipeline derives it).
 tipo_lanzamiento lanzamiento_msdos(int n, const QString& carpeta);

@@ -2,6 +2,7 @@
 // folder is drive C: in all three, so the game folder is C:\ + carpeta and
 // the batch file is C:\TEMP\start.bat.
 #include "catalogue/juegos.h"
+#include "i18n/saltos.h"
 #include "launch/lanzamiento.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
