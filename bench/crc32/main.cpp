@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
             f.write(bloque.data(), qint64(bloque.size()));
         }
     }
-    init_crc32();
     auto medir = [&](auto&& calcular, uint32_t& crc) {
         double mejor = 1e9;
         for (int vuelta = 0; vuelta < 5; ++vuelta) { // the first pass also warms the cache

@@ -5,6 +5,7 @@
 #include "catalogue/lista_json.h"
 #include "catalogue/qmx_data.h"
 #include "i18n/idiomas.h"
+#include "i18n/saltos.h"
 #include "interaccion/interaccion.h"
 #include "platform/ficheros.h"
 #include "settings/ajustes.h"
@@ -30,11 +31,6 @@ constexpr int max_juegos_lista = max_juegos - total_maquinas_qmx;
 
 QString ruta_lista() {
     return main_config.dir_base + QStringLiteral("games.json");
-}
-
-QString con_saltos(QString texto) {
-    // Line feed before carriage return: the order the list's texts have always had.
-    return texto.replace(QLatin1String("[RET]"), QStringLiteral("\n\r"));
 }
 
 void contar_juego(const tipo_final& g) {

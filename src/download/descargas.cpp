@@ -10,10 +10,10 @@
 #include "i18n/mensajes_descarga.h"
 #include "interaccion/interaccion.h"
 #include "platform/ficheros.h"
+#include "platform/nombres_miembro.h"
 #include "platform/rutas.h"
 #include "settings/config.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -229,13 +229,9 @@ void liberar_cliente_api() {
 }
 
 bool carpeta_contenida(const QString& nombre) {
-    if (nombre.startsWith('\\') || nombre.startsWith('/') ||
-        (nombre.size() >= 2 && nombre[1] == ':'))
-        return false;
-    for (const QString& parte : nombre.split(QRegularExpression("[\\\\/]")))
-        if (parte == "..")
-            return false;
-    return true;
+    // The name always gets a suffix (".zip", "_extra.zip"), so even an empty
+    // one names a file inside the folder.
+    return nombre_contenido(nombre, {.admite_la_carpeta = true, .admite_nul = true});
 }
 
 QString texto_error_descarga() {

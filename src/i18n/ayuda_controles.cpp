@@ -1,5 +1,7 @@
 #include "i18n/ayuda_controles.h"
 
+#include "i18n/saltos.h"
+
 namespace {
 
 struct tipo_entrada {
@@ -50,9 +52,7 @@ constexpr tipo_entrada tabla[] = {
 tipo_ayuda ayuda_controles(int32_t motor) {
     for (const tipo_entrada& e : tabla) {
         if (e.motor == motor) {
-            QString cuerpo = QString::fromLatin1(e.cuerpo);
-            cuerpo.replace(QStringLiteral("[RET]"), QStringLiteral("\n\r"));
-            return {QString::fromLatin1(e.titulo), cuerpo};
+            return {QString::fromLatin1(e.titulo), con_saltos(QString::fromLatin1(e.cuerpo))};
         }
     }
     return {};

@@ -6,7 +6,6 @@
 #include "catalogue/juegos.h"
 #include "i18n/idiomas.h"
 #include "interaccion/interaccion.h"
-#include "launch/crc32.h"
 #include "launch/ini_config.h"
 #include "platform/ficheros.h"
 #include "platform/nativos.h"
@@ -52,7 +51,6 @@ void form_principal_create() {
     estoy_ejecutando = true;
     ejecutar_setup = false;
     opciones.juego_actual = -1;
-    init_crc32();
     for (int k = 0; k <= 9; ++k)
         crc32_revisado[size_t(k)] = false;
 }

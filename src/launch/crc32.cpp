@@ -11,22 +11,6 @@
 #define TARNYX_CRC_PCLMUL 1
 #endif
 
-std::array<std::array<uint32_t, 256>, 8> crc32table{};
-
-void init_crc32() {
-    for (uint32_t v = 0; v < 256; ++v) {
-        uint32_t c = v;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-        crc32table[0][v] = c;
-    }
-    for (int t = 1; t < 8; ++t)
-        for (uint32_t v = 0; v < 256; ++v) {
-            const uint32_t prev = crc32table[size_t(t - 1)][v];
-            crc32table[size_t(t)][v] = (prev >> 8) ^ crc32table[0][prev & 0xFF];
-        }
-}
-
 namespace {
 
 inline uint32_t le32(const unsigned char* p) {

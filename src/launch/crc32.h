@@ -6,10 +6,31 @@
 #include <cstddef>
 #include <cstdint>
 
-// Slicing-by-8 tables, filled once by init_crc32.
-extern std::array<std::array<uint32_t, 256>, 8> crc32table;
+namespace detalle_crc32 {
 
-void init_crc32();
+// Table 0 is the byte-at-a-time table; table t advances a byte already
+// through table t-1 by eight more bits, so eight bytes are folded per step.
+constexpr std::array<std::array<uint32_t, 256>, 8> hacer_tablas() {
+    std::array<std::array<uint32_t, 256>, 8> t{};
+    for (uint32_t v = 0; v < 256; ++v) {
+        uint32_t c = v;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        t[0][v] = c;
+    }
+    for (size_t n = 1; n < 8; ++n)
+        for (uint32_t v = 0; v < 256; ++v) {
+            const uint32_t prev = t[n - 1][v];
+            t[n][v] = (prev >> 8) ^ t[0][prev & 0xFF];
+        }
+    return t;
+}
+
+} // namespace detalle_crc32
+
+// Slicing-by-8 tables, built by the compiler: ready before any code runs.
+inline constexpr std::array<std::array<uint32_t, 256>, 8> crc32table =
+    detalle_crc32::hacer_tablas();
 
 // The CRC-32 of the file's whole content, read while other programs may read
 // the file but not write it. Throws std::runtime_error (with a text fit for a

@@ -3,17 +3,19 @@
 #include "catalogue/juegos.h"
 #include "download/descargas.h"
 #include "download/extraccion.h"
+#include "i18n/saltos.h"
 #include "interaccion/interaccion.h"
 #include "launch/comprobar_emu.h"
 #include "launch/crc32.h"
 #include "launch/lanzamiento.h"
 #include "launch/nativo.h"
 #include "platform/ficheros.h"
+#include "platform/nombres_miembro.h"
+#include "platform/rutas.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 
-#include <QRegularExpression>
 #include <exception>
 #include <optional>
 
@@ -41,18 +43,8 @@ QString texto_mensaje(const QString& mensaje, int32_t motor, int motor_msdos) {
 }
 
 bool carpeta_dentro_de_temp(const QString& dir) {
-    if (dir.startsWith('\\') || dir.startsWith('/'))
-        return false;
-    if (dir.size() >= 2 && dir[1] == ':')
-        return false;
-    const QStringList partes = dir.split(QRegularExpression(R"([\\/])"));
-    if (partes.contains(QStringLiteral("..")))
-        return false;
     // "", "." and the like name TEMP itself, which would be emptied whole.
-    for (const QString& p : partes)
-        if (!p.isEmpty() && p != QStringLiteral("."))
-            return true;
-    return false;
+    return nombre_contenido(dir, {.admite_nul = true});
 }
 
 namespace {

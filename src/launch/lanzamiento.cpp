@@ -14,12 +14,6 @@ bool contiene(const QString& texto, const QString& buscado) {
     return texto.contains(buscado, Qt::CaseInsensitive);
 }
 
-QString con_saltos(const QString& texto) {
-    QString r = texto;
-    r.replace(QStringLiteral("[RET]"), QStringLiteral("\n\r"));
-    return r;
-}
-
 namespace {
 
 void realizar(const tipo_edicion& e) {

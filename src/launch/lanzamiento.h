@@ -73,9 +73,6 @@ void realizar_lanzamiento(const tipo_lanzamiento& l);
 // "Contains" in the catalogue's sense: a substring test without regard to case.
 bool contiene(const QString& texto, const QString& buscado);
 
-// Every "[RET]" made a line feed followed by a carriage return.
-QString con_saltos(const QString& texto);
-
 // Everything an engine reads.
 struct tipo_entrada_motor {
     const tipo_final& juego;       // the catalogue entry

@@ -1,6 +1,7 @@
 // MS-DOS games on DOSBox, DOSBox-X and the gun-stick DOSBox build. The base
-// folder is drive C: in all three, so the game folder is C:\ + e.carpeta and
+// folder is drive C: in all three, so the game folder is C:\ + carpeta and
 // the batch file is C:\TEMP\start.bat.
+#include "i18n/saltos.h"
 #include "launch/lanzamiento.h"
 #include "settings/ajustes.h"
 

@@ -1,5 +1,7 @@
 #include "nombres_miembro.h"
 
+#include <type_traits>
+
 namespace {
 
 bool absoluto_o_con_unidad(const std::string& n) {
@@ -14,6 +16,64 @@ bool tiene_nul(const std::string& n) {
 
 std::string unir(const std::string& raiz, const std::string& parte) {
     return raiz.empty() || raiz.back() == '/' ? raiz + parte : raiz + "/" + parte;
+}
+
+// White space as Qt's trimming sees it, one UTF-16 unit at a time.
+bool espacio(char32_t u) {
+    return (u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0 || u == 0x1680 ||
+           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F ||
+           u == 0x205F || u == 0x3000;
+}
+
+template <class C> char32_t unidad(C c) {
+    return char32_t(std::make_unsigned_t<C>(c));
+}
+
+template <class C> std::basic_string_view<C> recortada(std::basic_string_view<C> p, bool recortar) {
+    if (!recortar)
+        return p;
+    while (!p.empty() && espacio(unidad(p.front())))
+        p.remove_prefix(1);
+    while (!p.empty() && espacio(unidad(p.back())))
+        p.remove_suffix(1);
+    return p;
+}
+
+template <class C> bool es_punto(std::basic_string_view<C> p, size_t n) {
+    if (p.size() != n)
+        return false;
+    for (C c : p)
+        if (c != C('.'))
+            return false;
+    return true;
+}
+
+template <class C> bool contenido(std::basic_string_view<C> n, const tipo_contencion& c) {
+    const auto separador = [](C x) { return x == C('/') || x == C('\\'); };
+    if (!n.empty() && separador(n[0]))
+        return false;
+    if (n.size() >= 2 && n[1] == C(':'))
+        return false;
+    for (C x : n) {
+        if (x == C(0) && !c.admite_nul)
+            return false;
+        if (x == C(':') && c.sin_dos_puntos)
+            return false;
+    }
+    bool algo = false; // a component that is neither empty nor "."
+    size_t inicio = 0;
+    for (size_t k = 0; k <= n.size(); ++k) {
+        if (k < n.size() && !separador(n[k]))
+            continue;
+        const auto parte = n.substr(inicio, k - inicio);
+        const auto r = recortada(parte, c.recortar);
+        if (es_punto(r, 2))
+            return false;
+        if (!parte.empty() && !es_punto(r, 1))
+            algo = true;
+        inicio = k + 1;
+    }
+    return algo || c.admite_la_carpeta;
 }
 
 } // namespace
@@ -43,16 +103,16 @@ std::string ruta_debajo(const std::string& raiz, const std::string& nombre) {
     return r;
 }
 
+bool nombre_contenido(std::string_view nombre, const tipo_contencion& c) {
+    return contenido(nombre, c);
+}
+
+bool nombre_contenido(std::u16string_view nombre, const tipo_contencion& c) {
+    return contenido(nombre, c);
+}
+
 bool nombre_seguro(const std::string& nombre) {
-    if (nombre.empty() || tiene_nul(nombre) || absoluto_o_con_unidad(nombre))
-        return false;
-    const std::vector<std::string> partes = partes_de_nombre(nombre);
-    if (partes.empty())
-        return false; // the target folder itself
-    for (const std::string& p : partes)
-        if (p == "..")
-            return false;
-    return true;
+    return nombre_contenido(std::string_view(nombre));
 }
 
 bool enlace_seguro(const std::string& nombre, const std::string& destino) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the disk holds at a host path; entrada_disco, or a model of a disk.
@@ -30,6 +31,31 @@ std::vector<std::string> partes_de_nombre(const std::string& ruta);
 
 // The host path of a stored name below the host folder `raiz`.
 std::string ruta_debajo(const std::string& raiz, const std::string& nombre);
+
+// The one rule for "this name stays inside that folder", for archive members
+// and for the names the game list and the settings hand over. A name is
+// refused when it starts with "/" or "\", when its second character is ":"
+// (a drive), when a component between separators is "..", when it names the
+// folder itself ("", ".", "./."), or when it holds a NUL. The options relax
+// or tighten that for the callers whose names are used differently.
+struct tipo_contencion {
+    // The name only ever gets a suffix appended ("x" becomes "x.zip"), so a
+    // name of the folder itself still names something inside it.
+    bool admite_la_carpeta = false;
+    // A NUL is left for the file functions to refuse.
+    bool admite_nul = false;
+    // ":" refused anywhere, not only after a drive letter: no stream of a
+    // file and no drive further on.
+    bool sin_dos_puntos = false;
+    // Components compared without the white space around them (the set Qt
+    // trims), so " .. " counts as ".." and " . " as ".". For UTF-16 names.
+    bool recortar = false;
+};
+
+// Positions count in code units: bytes for stored names, UTF-16 units for
+// names the program holds as text.
+bool nombre_contenido(std::string_view nombre, const tipo_contencion& c = {});
+bool nombre_contenido(std::u16string_view nombre, const tipo_contencion& c = {});
 
 // A relative name without a drive, a NUL byte or ".." components that names
 // something below the target, never the target itself ("." or "a/.." do).

@@ -1,5 +1,6 @@
 #include "rutas.h"
 
+#include "nombres_miembro.h"
 #include "so.h"
 
 QString ruta_host(const QString& ruta_windows) {
@@ -37,4 +38,9 @@ QString carpeta_programa() {
 
 QString carpeta_ejecutable() {
     return carpeta_windows(QString::fromStdString(so::carpeta_ejecutable()));
+}
+
+bool nombre_contenido(const QString& nombre, const tipo_contencion& c) {
+    return nombre_contenido(std::u16string_view(QStringView(nombre).utf16(), size_t(nombre.size())),
+                            c);
 }

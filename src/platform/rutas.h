@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct tipo_contencion;
+
 // Host path for a Windows-form path. On POSIX: drive letter dropped, "\" made
 // "/", and each missing component looked up without regard to case (as
 // Windows and Wine do). A host path given here is returned unchanged.
@@ -28,3 +30,7 @@ QString carpeta_programa();
 // The running program's own folder in Windows form with a trailing "\",
 // whatever TARNYX_BASE says: where the libraries shipped with it are.
 QString carpeta_ejecutable();
+
+// The containment rule of platform/nombres_miembro.h for a name the program
+// holds as text (a folder from the game list, a name from the settings).
+bool nombre_contenido(const QString& nombre, const tipo_contencion& c);

@@ -5,6 +5,7 @@
 #include "perfil_ini.h"
 #include "platform/ficheros.h"
 #include "platform/nativos.h"
+#include "platform/nombres_miembro.h"
 #include "platform/rutas.h"
 #include "platform/sistema.h"
 
@@ -195,20 +196,9 @@ bool escribir_ajustes() {
 }
 
 bool nombre_relativo_seguro(const QString& nombre) {
-    if (nombre.isEmpty())
-        return false;
-    QString n = nombre;
-    n.replace(u'/', u'\\');
-    if (n.startsWith(u'\\') || n.contains(u':'))
-        return false;
-    for (const QString& parte : n.split(u'\\'))
-        if (parte.trimmed() == u"..")
-            return false;
-    // A name of nothing but separators and dots would name the folder itself.
-    for (const QString& parte : n.split(u'\\', Qt::SkipEmptyParts))
-        if (parte.trimmed() != u".")
-            return true;
-    return false;
+    // These names are deleted or opened by the shell: no stream or drive
+    // anywhere, and " .. " is as much a way up as "..".
+    return nombre_contenido(nombre, {.admite_nul = true, .sin_dos_puntos = true, .recortar = true});
 }
 
 void limpieza_ficheros() {

@@ -29,8 +29,7 @@ bool crear_cadena(const std::string& ruta) {
             break;
         i = j + 1;
     }
-    struct stat st;
-    return stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return lleva_a_carpeta(ruta);
 }
 
 std::string carpeta_de(const std::string& ruta) {
@@ -101,11 +100,8 @@ int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
                      const tipo_cabecera_rar& m, tipo_salida_rar& s, const std::string& ruta) {
     int fd = -1;
     if (!s.prueba) {
-        struct stat st;
-        if (lstat(ruta.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0)
-                return ERAR_ECREATE;
-        }
+        if (!despejar_entrada(ruta))
+            return ERAR_ECREATE;
         const mode_t modo = m.host == RAR_HOST_UNIX ? mode_t(m.atributos & 0777) | 0600 : 0666;
         fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
         if (fd < 0)
@@ -161,7 +157,7 @@ int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
         if (close(fd) != 0 && error == 0)
             error = ERAR_EWRITE;
         if (error != 0 && !s.conservar_rotos)
-            unlink(ruta.c_str());
+            borrar_entrada(ruta);
     }
     return error;
 }
@@ -211,8 +207,7 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
     case clase_miembro::enlace: {
         if (s.prueba || miembro.objetivo.empty())
             return ERAR_SUCCESS;
-        struct stat st;
-        if (lstat(ruta.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0))
+        if (!despejar_entrada(ruta))
             return ERAR_ECREATE;
         return symlink(miembro.objetivo.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
     }
@@ -220,8 +215,7 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
         if (s.prueba || s.con_nombre)
             return ERAR_SUCCESS;
         const std::string origen = ruta_debajo(raiz, miembro.objetivo);
-        struct stat st;
-        if (lstat(ruta.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || unlink(ruta.c_str()) != 0))
+        if (!despejar_entrada(ruta))
             return ERAR_ECREATE;
         return link(origen.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
     }

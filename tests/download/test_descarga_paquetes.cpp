@@ -29,7 +29,6 @@ protected:
     QString crc_txt;
 
     void SetUp() override {
-        init_crc32();
         guion.limpiar();
         credenciales_en_memoria(true);
         guardar_password("secreto");

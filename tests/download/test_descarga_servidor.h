@@ -7,13 +7,12 @@
 #include "settings/config.h"
 #include "support/base_temporal.h"
 #include "support/texto_legible.h"
+#include "support/zip_prueba.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <archive.h>
-#include <archive_entry.h>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -83,30 +82,6 @@ struct servidor_prueba {
         return n;
     }
 };
-
-// A ZIP archive of the given entries (name with "/" separators, content).
-inline QByteArray zip_de(const std::vector<std::pair<std::string, QByteArray>>& entradas) {
-    QTemporaryDir dir;
-    const QByteArray ruta = (dir.path() + "/a.zip").toUtf8();
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    archive_write_open_filename(a, ruta.constData());
-    for (const auto& [nombre, datos] : entradas) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, nombre.c_str());
-        archive_entry_set_filetype(e, AE_IFREG);
-        archive_entry_set_perm(e, 0644);
-        archive_entry_set_size(e, datos.size());
-        archive_write_header(a, e);
-        archive_write_data(a, datos.constData(), size_t(datos.size()));
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
-    QFile f(QString::fromUtf8(ruta));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 // A ZIP archive whose directory is sound but whose first member's header is
 // not: the extraction fails on it (a file mangled on the way).

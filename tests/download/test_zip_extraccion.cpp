@@ -4,52 +4,15 @@
 
 #include "base_temporal.h"
 #include "guion.h"
+#include "zip_prueba.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <archive.h>
-#include <archive_entry.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct tipo_entrada_zip {
-    QByteArray nombre;
-    QByteArray datos;
-    QByteArray enlace = {}; // symlink target; empty for a file
-    time_t hora = 1000000000;
-};
-
-QByteArray hacer_zip(const std::vector<tipo_entrada_zip>& entradas) {
-    std::vector<char> buf(1 << 20);
-    size_t usado = 0;
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    archive_write_open_memory(a, buf.data(), buf.size(), &usado);
-    for (const tipo_entrada_zip& e : entradas) {
-        archive_entry* x = archive_entry_new();
-        archive_entry_set_pathname(x, e.nombre.constData());
-        archive_entry_set_mtime(x, e.hora, 0);
-        if (e.enlace.isEmpty()) {
-            archive_entry_set_filetype(x, AE_IFREG);
-            archive_entry_set_perm(x, 0644);
-            archive_entry_set_size(x, e.datos.size());
-        } else {
-            archive_entry_set_filetype(x, AE_IFLNK);
-            archive_entry_set_perm(x, 0777);
-            archive_entry_set_symlink(x, e.enlace.constData());
-        }
-        archive_write_header(a, x);
-        if (e.enlace.isEmpty())
-            archive_write_data(a, e.datos.constData(), size_t(e.datos.size()));
-        archive_entry_free(x);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
-    return QByteArray(buf.data(), qsizetype(usado));
-}
 
 class ExtraccionZip : public ::testing::Test {
 protected:

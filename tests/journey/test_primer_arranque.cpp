@@ -23,23 +23,7 @@ uint32_t crc_de(const QByteArray& datos) {
 // A package as one is made on Linux for a native program: the member keeps
 // its execute permission.
 QByteArray paquete_con_programa(const char* nombre, const QByteArray& programa) {
-    QTemporaryDir dir;
-    const QByteArray ruta = (dir.path() + "/p.zip").toUtf8();
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    archive_write_open_filename(a, ruta.constData());
-    archive_entry* e = archive_entry_new();
-    archive_entry_set_pathname(e, nombre);
-    archive_entry_set_filetype(e, AE_IFREG);
-    archive_entry_set_perm(e, 0755);
-    archive_entry_set_size(e, programa.size());
-    archive_write_header(a, e);
-    archive_write_data(a, programa.constData(), size_t(programa.size()));
-    archive_entry_free(e);
-    archive_write_close(a);
-    archive_write_free(a);
-    QFile f(QString::fromUtf8(ruta));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return hacer_zip({{nombre, programa, {}, std::nullopt, 0755}});
 }
 
 QByteArray leer(const QString& ruta) {

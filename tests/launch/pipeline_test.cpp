@@ -9,36 +9,13 @@
 #include "launch/ejecutar.h"
 #include "support/base_temporal.h"
 #include "support/guion.h"
+#include "support/zip_prueba.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <gtest/gtest.h>
 #include <vector>
 #include <zlib.h>
 
 namespace {
-
-// A ZIP archive of the given (name, content) entries.
-QByteArray zip_de(std::initializer_list<std::pair<const char*, QByteArray>> entradas) {
-    std::vector<char> buf(1 << 20);
-    size_t usado = 0;
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    archive_write_open_memory(a, buf.data(), buf.size(), &usado);
-    for (const auto& [nombre, datos] : entradas) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, nombre);
-        archive_entry_set_filetype(e, AE_IFREG);
-        archive_entry_set_perm(e, 0644);
-        archive_entry_set_size(e, datos.size());
-        archive_write_header(a, e);
-        archive_write_data(a, datos.constData(), size_t(datos.size()));
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
-    return QByteArray(buf.data(), qsizetype(usado));
-}
 
 class Pipeline : public ::testing::Test {
 protected:
@@ -51,7 +28,6 @@ protected:
         guion.limpiar();
         dobles.limpiar();
         estoy_ejecutando = false;
-        init_crc32();
         base.escribir("TEMP/tarnyx.conf", "");
     }
 

@@ -1,6 +1,8 @@
 // The demo's real game in the real ScummVM: the program's road from start-up
 // to the launch, on the demo's game list and an archive of the installed
 // game, must end in ScummVM detecting and running the chosen language.
+#include "support/zip_prueba.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <archive.h>
-#include <archive_entry.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -31,29 +31,17 @@ QString scummvm_instalado() {
 // A ZIP of the files of a folder, links followed, as demo/start makes them.
 bool zip_de_carpeta(const QString& carpeta, const QString& destino) {
     QDir().mkpath(QFileInfo(destino).path());
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    bool ok = archive_write_open_filename(a, destino.toUtf8().constData()) == ARCHIVE_OK;
-    const QFileInfoList ficheros = QDir(carpeta).entryInfoList(QDir::Files);
-    for (const QFileInfo& f : ficheros) {
+    std::vector<std::pair<std::string, QByteArray>> entradas;
+    for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::Files)) {
         QFile entrada(f.absoluteFilePath());
-        if (!ok || !entrada.open(QIODevice::ReadOnly)) {
-            ok = false;
-            break;
-        }
-        const QByteArray datos = entrada.readAll();
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, f.fileName().toUtf8().constData());
-        archive_entry_set_filetype(e, AE_IFREG);
-        archive_entry_set_perm(e, 0644);
-        archive_entry_set_size(e, datos.size());
-        ok = archive_write_header(a, e) == ARCHIVE_OK &&
-             archive_write_data(a, datos.constData(), size_t(datos.size())) == datos.size();
-        archive_entry_free(e);
+        if (!entrada.open(QIODevice::ReadOnly))
+            return false;
+        entradas.emplace_back(f.fileName().toStdString(), entrada.readAll());
     }
-    ok = archive_write_close(a) == ARCHIVE_OK && ok;
-    archive_write_free(a);
-    return ok && !ficheros.isEmpty();
+    const QByteArray zip = zip_de(entradas);
+    QFile salida(destino);
+    return !entradas.empty() && !zip.isEmpty() && salida.open(QIODevice::WriteOnly) &&
+           salida.write(zip) == zip.size();
 }
 
 // The processes whose command line mentions the text: the emulators started

@@ -13,7 +13,6 @@ namespace {
 
 struct Crc32 : ::testing::Test {
     QTemporaryDir tmp;
-    void SetUp() override { init_crc32(); }
     QString fichero(const QByteArray& datos) {
         static int n = 0;
         const QString ruta = tmp.path() + QString("/f%1.bin").arg(++n);
@@ -46,6 +45,22 @@ TEST_F(Crc32, EqualsZlibAtEveryLoopBoundary) {
         EXPECT_EQ(crc32_bloque_portable(0xFFFFFFFFu, p, size_t(n)) ^ 0xFFFFFFFFu, zlib(d)) << n;
     }
     EXPECT_EQ(crc32file(fichero("123456789")), 0xCBF43926u);
+}
+
+// The tables exist before any code runs: nothing has to remember to fill
+// them, and a checksum taken first thing (or from another thread) is right.
+static_assert(crc32table[0][1] == 0x77073096u);
+static_assert(crc32table[0][255] == 0x2D02EF8Du);
+
+TEST(Crc32Tablas, ByteTableIsZlibsAndEachSliceAdvancesTheOneBefore) {
+    const auto* z = get_crc_table();
+    for (size_t v = 0; v < 256; ++v) {
+        ASSERT_EQ(crc32table[0][v], uint32_t(z[v])) << v;
+        for (size_t t = 1; t < 8; ++t) {
+            const uint32_t prev = crc32table[t - 1][v];
+            ASSERT_EQ(crc32table[t][v], (prev >> 8) ^ uint32_t(z[prev & 0xFF])) << t << "," << v;
+        }
+    }
 }
 
 TEST_F(Crc32, FilesLongerThanOneBufferGiveTheWholeFileChecksum) {

@@ -1,0 +1,92 @@
+// Making room for an archive member: what is replaced, what is never touched.
+#include "platform/entrada_disco.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+enum class lugar { nada, fichero, carpeta, enlace_a_fichero, enlace_a_carpeta };
+
+struct caso_entrada {
+    const char* nombre;
+    lugar hay;
+    bool despejado;  // despejar_entrada's answer
+    bool queda_algo; // something still at the path after despejar_entrada
+    bool a_carpeta;  // lleva_a_carpeta
+};
+
+std::ostream& operator<<(std::ostream& o, const caso_entrada& c) {
+    return o << c.nombre;
+}
+
+class Entrada : public ::testing::TestWithParam<caso_entrada> {
+protected:
+    QTemporaryDir tmp;
+    std::string ruta;
+    QString destino_fichero, destino_carpeta;
+
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        destino_fichero = tmp.filePath("objetivo.txt");
+        destino_carpeta = tmp.filePath("objetivo");
+        QFile f(destino_fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("datos");
+        f.close();
+        ASSERT_TRUE(QDir().mkdir(destino_carpeta));
+        const QString r = tmp.filePath("sitio");
+        ruta = r.toStdString();
+        switch (GetParam().hay) {
+        case lugar::nada:
+            break;
+        case lugar::fichero:
+            ASSERT_TRUE(QFile::copy(destino_fichero, r));
+            break;
+        case lugar::carpeta:
+            ASSERT_TRUE(QDir().mkdir(r));
+            break;
+        case lugar::enlace_a_fichero:
+            ASSERT_TRUE(QFile::link(destino_fichero, r));
+            break;
+        case lugar::enlace_a_carpeta:
+            ASSERT_TRUE(QFile::link(destino_carpeta, r));
+            break;
+        }
+    }
+    // What a link led to is never removed with it.
+    void destinos_intactos() {
+        EXPECT_TRUE(QFile::exists(destino_fichero));
+        EXPECT_TRUE(QDir(destino_carpeta).exists());
+    }
+};
+
+} // namespace
+
+TEST_P(Entrada, MakesRoomExceptOverAFolder) {
+    const caso_entrada& c = GetParam();
+    EXPECT_EQ(lleva_a_carpeta(ruta), c.a_carpeta);
+    EXPECT_EQ(despejar_entrada(ruta), c.despejado);
+    EXPECT_EQ(entrada_disco(ruta) != tipo_entrada_disco::nada, c.queda_algo);
+    destinos_intactos();
+}
+
+TEST_P(Entrada, RemovesOnlyAFileOrALink) {
+    const caso_entrada& c = GetParam();
+    const bool borrable = c.hay != lugar::nada && c.hay != lugar::carpeta;
+    EXPECT_EQ(borrar_entrada(ruta), borrable);
+    EXPECT_EQ(entrada_disco(ruta) != tipo_entrada_disco::nada, c.hay == lugar::carpeta);
+    destinos_intactos();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Entrada,
+    ::testing::Values(caso_entrada{"nada", lugar::nada, true, false, false},
+                      caso_entrada{"fichero", lugar::fichero, true, false, false},
+                      caso_entrada{"carpeta", lugar::carpeta, false, true, true},
+                      caso_entrada{"enlace_a_fichero", lugar::enlace_a_fichero, true, false, false},
+                      caso_entrada{"enlace_a_carpeta", lugar::enlace_a_carpeta, true, false, true}),
+    [](const auto& i) { return std::string(i.param.nombre); });
