@@ -2,6 +2,7 @@
 #include "ui/tform4.h"
 
 #include "platform/rutas.h"
+#include "settings/claves.h"
 #include "settings/config.h"
 #include "ui/escala.h"
 #include "ui/idioma_ventanas.h"
@@ -48,28 +49,6 @@ QPushButton* abrir(QWidget* padre, const char* nombre, int x, int y) {
 
 // The language buttons in the order of idioma_sel: Auto first.
 constexpr std::array<int, 6> seleccion_idioma = {200, 0, 1, 2, 3, 4};
-
-// Default paths after dir_base, the same as a first run's.
-struct tipo_defecto {
-    QString tipo_config::*campo;
-    const char* ruta;
-};
-constexpr tipo_defecto defectos[] = {
-    {&tipo_config::dir_manual, "extras\\manual\\"},
-    {&tipo_config::dir_mapas, "extras\\maps\\"},
-    {&tipo_config::dir_guias, "extras\\walk\\"},
-    {&tipo_config::dir_zip, "zip_games\\"},
-    {&tipo_config::dir_imgs, "extras\\imgs\\"},
-    {&tipo_config::dir_mt32, "extras\\mt32"},
-    {&tipo_config::config_dosbox, "extras\\config\\dosbox.conf"},
-    {&tipo_config::config_dosbox_x, "extras\\config\\dosbox-x.conf"},
-    {&tipo_config::config_scummvm, "extras\\config\\scummvm.ini"},
-    {&tipo_config::config_apple, "extras\\config\\apple2.ini"},
-    {&tipo_config::config_atari800, "extras\\config\\altirra.ini"},
-    {&tipo_config::config_amiga, "extras\\winuae\\winuae.ini"},
-    {&tipo_config::config_atarise, "extras\\config\\hatari.cfg"},
-    {&tipo_config::config_qmx, "qmx\\qmx.ini"},
-};
 
 // Which edit holds which field.
 const TForm4::tipo_campo campos[] = {
@@ -296,11 +275,10 @@ void TForm4::config_show() {
 }
 
 void TForm4::Button14Click() {
-    const QString& base = main_config.dir_base;
-    for (const tipo_defecto& d : defectos)
-        for (const tipo_campo& c : campos)
-            if (c.campo == d.campo)
-                (this->*c.edit)->setText(ruta_visible(base + QString::fromLatin1(d.ruta)));
+    // A first run's paths; the language and the scale stay as they are.
+    const tipo_config d = config_inicial(main_config.dir_base);
+    for (const tipo_campo& c : campos)
+        (this->*c.edit)->setText(ruta_visible(d.*c.campo));
 }
 
 void TForm4::Button1Click() {

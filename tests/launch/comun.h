@@ -4,6 +4,7 @@
 
 #include "catalogue/juegos.h"
 #include "launch/lanzamiento.h"
+#include "settings/claves.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 
@@ -41,19 +42,7 @@ inline tipo_final& un_juego(uint8_t motor) {
 
 // Settings of a base folder C:\T\ with every path at its default.
 inline void config_fija() {
-    main_config = tipo_config{};
-    const QString b = "C:\\T\\";
-    main_config.dir_base = b;
-    main_config.config_dosbox = b + "extras\\config\\dosbox.conf";
-    main_config.config_dosbox_x = b + "extras\\config\\dosbox-x.conf";
-    main_config.config_scummvm = b + "extras\\config\\scummvm.ini";
-    main_config.config_qmx = b + "qmx\\qmx.ini";
-    main_config.config_atari800 = b + "extras\\config\\altirra.ini";
-    main_config.config_apple = b + "extras\\config\\apple2.ini";
-    main_config.config_amiga = b + "extras\\winuae\\winuae.ini";
-    main_config.config_atarise = b + "extras\\config\\hatari.cfg";
-    main_config.dir_mt32 = b + "extras\\mt32";
-    main_config.dir_zip = b + "zip_games\\";
+    main_config = config_inicial("C:\\T\\");
 }
 
 inline QString describir(const tipo_edicion& e) {

@@ -71,12 +71,12 @@ inline std::vector<tipo_fila_ajustes> filas_ajustes(const QString& b) {
         return v;
     };
     const auto fila = [&](const char* nombre, const char* generos, const QString& raiz,
-                          tipo_valores_ini opciones) {
+                          tipo_valores_ini de_opciones) {
         tipo_fila_ajustes f{nombre, rutas(raiz)};
         const QStringList claves = claves_ajustes();
         for (int k = 0; k < 8; ++k)
             f.valores[claves[k]] = QString(QChar::fromLatin1(generos[k]));
-        for (auto& [clave, valor] : opciones)
+        for (auto& [clave, valor] : de_opciones)
             f.valores[QStringLiteral("opciones/") + clave] = valor;
         return f;
     };

@@ -61,6 +61,12 @@ TEST_F(Ventanas, DefaultsThenCancelKeepsSettingsAndDefaultsThenAcceptStoresThem)
     main_config.dir_manual = QStringLiteral("C:\\manuales\\");
     main_config.config_dosbox = QStringLiteral("C:\\dos\\dosbox.conf");
     main_config.dir_mt32 = QStringLiteral("C:\\roms");
+    for (QString tipo_config::*c :
+         {&tipo_config::dir_mapas, &tipo_config::dir_guias, &tipo_config::dir_imgs,
+          &tipo_config::dir_zip, &tipo_config::config_dosbox_x, &tipo_config::config_scummvm,
+          &tipo_config::config_apple, &tipo_config::config_atari800, &tipo_config::config_amiga,
+          &tipo_config::config_atarise, &tipo_config::config_qmx})
+        main_config.*c = QStringLiteral("C:\\otro\\");
     con_dialogo(
         *f4, [&] { f4->Button14->click(); }, f4->Button7);
     EXPECT_EQ(main_config.dir_manual, QStringLiteral("C:\\manuales\\"));
@@ -69,9 +75,17 @@ TEST_F(Ventanas, DefaultsThenCancelKeepsSettingsAndDefaultsThenAcceptStoresThem)
         *f4, [&] { f4->Button14->click(); }, f4->Button1);
     const QString b = main_config.dir_base;
     EXPECT_EQ(main_config.dir_manual, b + "extras\\manual\\");
+    EXPECT_EQ(main_config.dir_mapas, b + "extras\\maps\\");
+    EXPECT_EQ(main_config.dir_guias, b + "extras\\walk\\");
+    EXPECT_EQ(main_config.dir_imgs, b + "extras\\imgs\\");
     EXPECT_EQ(main_config.dir_mt32, b + "extras\\mt32");
     EXPECT_EQ(main_config.dir_zip, b + "zip_games\\");
     EXPECT_EQ(main_config.config_dosbox, b + "extras\\config\\dosbox.conf");
+    EXPECT_EQ(main_config.config_dosbox_x, b + "extras\\config\\dosbox-x.conf");
+    EXPECT_EQ(main_config.config_scummvm, b + "extras\\config\\scummvm.ini");
+    EXPECT_EQ(main_config.config_apple, b + "extras\\config\\apple2.ini");
+    EXPECT_EQ(main_config.config_atari800, b + "extras\\config\\altirra.ini");
+    EXPECT_EQ(main_config.config_amiga, b + "extras\\winuae\\winuae.ini");
     EXPECT_EQ(main_config.config_atarise, b + "extras\\config\\hatari.cfg");
     EXPECT_EQ(main_config.config_qmx, b + "qmx\\qmx.ini");
 }
