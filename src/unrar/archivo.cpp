@@ -2,13 +2,13 @@
 
 #include "escritura.h"
 #include "fuentes.h"
+#include "platform/escritura_disco.h"
 #include "volumenes.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <cstring>
 #include <cwchar>
-#include <sys/stat.h>
 #include <zlib.h>
 
 namespace {
@@ -19,20 +19,14 @@ const size_t largo_nombre = 2048;
 const int maximo_preguntas = 8;
 
 bool existe(const std::string& ruta) {
-    struct stat st;
-    return stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return es_fichero_regular(ruta);
 }
 
 // The same file twice in a set would repeat its members without end.
 bool ya_leido(const tipo_archivo_rar& a, const std::string& ruta) {
-    struct stat nuevo;
-    if (stat(ruta.c_str(), &nuevo) != 0)
-        return false;
-    for (const std::string& v : a.volumenes) {
-        struct stat st;
-        if (stat(v.c_str(), &st) == 0 && st.st_dev == nuevo.st_dev && st.st_ino == nuevo.st_ino)
+    for (const std::string& v : a.volumenes)
+        if (mismo_fichero(v, ruta))
             return true;
-    }
     return false;
 }
 

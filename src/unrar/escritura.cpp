@@ -1,12 +1,10 @@
 #include "escritura.h"
 
+#include "platform/escritura_disco.h"
+
 #include <archive.h>
 #include <archive_entry.h>
-#include <cerrno>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -23,7 +21,8 @@ bool crear_cadena(const std::string& ruta) {
         const size_t j = ruta.find('/', i);
         const size_t fin = j == std::string::npos ? ruta.size() : j;
         actual = ruta.substr(0, fin);
-        if (!actual.empty() && mkdir(actual.c_str(), 0777) != 0 && errno != EEXIST)
+        bool ya_estaba = false;
+        if (!actual.empty() && !crear_carpeta_host(actual, ya_estaba) && !ya_estaba)
             return false;
         if (j == std::string::npos)
             break;
@@ -46,7 +45,9 @@ bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, 
     std::string ruta = raiz;
     for (const std::string& p : c) {
         ruta += "/" + p;
-        if (mkdir(ruta.c_str(), 0777) != 0 && entrada_disco(ruta) != tipo_entrada_disco::carpeta)
+        bool ya_estaba = false;
+        if (!crear_carpeta_host(ruta, ya_estaba) &&
+            entrada_disco(ruta) != tipo_entrada_disco::carpeta)
             return false;
     }
     return true;
@@ -82,28 +83,14 @@ int llamar_datos(const tipo_salida_rar& s, unsigned char* datos, size_t n) {
     return 0;
 }
 
-bool escribir_todo(int fd, const unsigned char* p, size_t n) {
-    while (n > 0) {
-        const ssize_t w = write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
 int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
                      const tipo_cabecera_rar& m, tipo_salida_rar& s, const std::string& ruta) {
     int fd = -1;
     if (!s.prueba) {
         if (!despejar_entrada(ruta))
             return ERAR_ECREATE;
-        const mode_t modo = m.host == RAR_HOST_UNIX ? mode_t(m.atributos & 0777) | 0600 : 0666;
-        fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        const unsigned modo = m.host == RAR_HOST_UNIX ? unsigned(m.atributos & 0777) | 0600 : 0666;
+        fd = crear_fichero_nuevo(ruta, modo);
         if (fd < 0)
             return ERAR_ECREATE;
     }
@@ -139,22 +126,15 @@ int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
         error = ERAR_BAD_DATA;
     if (fd >= 0) {
         if (error == 0) {
-            struct timespec t[2];
-            t[0].tv_nsec = UTIME_OMIT;
-            t[0].tv_sec = 0;
-            if (archive_entry_mtime_is_set(entrada)) {
-                t[1].tv_sec = archive_entry_mtime(entrada);
-                t[1].tv_nsec = archive_entry_mtime_nsec(entrada);
-            } else if (m.hora_win >= 116444736000000000ull) {
-                t[1].tv_sec = time_t(m.hora_win / 10000000ull - 11644473600ull);
-                t[1].tv_nsec = long(m.hora_win % 10000000ull) * 100;
-            } else {
-                t[1].tv_nsec = UTIME_OMIT;
-                t[1].tv_sec = 0;
-            }
-            futimens(fd, t);
+            // The member's time; a Windows time before 1970 is left out.
+            if (archive_entry_mtime_is_set(entrada))
+                poner_hora_modificacion(fd, archive_entry_mtime(entrada),
+                                        archive_entry_mtime_nsec(entrada));
+            else if (m.hora_win >= 116444736000000000ull)
+                poner_hora_modificacion(fd, int64_t(m.hora_win / 10000000ull - 11644473600ull),
+                                        long(m.hora_win % 10000000ull) * 100);
         }
-        if (close(fd) != 0 && error == 0)
+        if (!cerrar_fichero(fd) && error == 0)
             error = ERAR_EWRITE;
         if (error != 0 && !s.conservar_rotos)
             borrar_entrada(ruta);
@@ -209,7 +189,7 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
             return ERAR_SUCCESS;
         if (!despejar_entrada(ruta))
             return ERAR_ECREATE;
-        return symlink(miembro.objetivo.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
+        return crear_enlace_simbolico(miembro.objetivo, ruta) ? ERAR_SUCCESS : ERAR_ECREATE;
     }
     case clase_miembro::enlace_duro: {
         if (s.prueba || s.con_nombre)
@@ -217,7 +197,7 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
         const std::string origen = ruta_debajo(raiz, miembro.objetivo);
         if (!despejar_entrada(ruta))
             return ERAR_ECREATE;
-        return link(origen.c_str(), ruta.c_str()) == 0 ? ERAR_SUCCESS : ERAR_ECREATE;
+        return crear_enlace_duro(origen, ruta) ? ERAR_SUCCESS : ERAR_ECREATE;
     }
     case clase_miembro::otro:
         return ERAR_SUCCESS;
