@@ -257,6 +257,17 @@ void descargar_extras() {
     traer_extras();
 }
 
+bool descargar_juego(int n, int tipo) {
+    juego_descarga = n;
+    descarga_ok = false;
+    tipo_descarga = tipo;
+    if (tipo == 0)
+        aceptar_descarga();
+    else if (tipo >= 1 && tipo <= 3)
+        dialogo_descarga_mostrar(tipo);
+    return descarga_ok;
+}
+
 void aceptar_descarga() {
     // Runs inside a button's or the start-up's event: nothing may escape.
     try {

@@ -1,9 +1,9 @@
 // Launches by a system's native emulator build: which launches turn native,
 // what the started program receives and what its settings file gets.
 #include "comun.h"
-#include "dobles.h"
 #include "grabacion.h"
 
+#include "i18n/idiomas.h"
 #include "launch/ejecutar.h"
 #include "launch/nativo.h"
 #include "support/base_temporal.h"
@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         b = base.windows;
         guion.limpiar();
-        dobles.limpiar();
         base.escribir("TEMP/tarnyx.conf", "");
     }
 
@@ -122,11 +121,15 @@ TEST_F(Nativo, ProgramaNativoQueNoArrancaSeExplica) {
     juego(motor_scummvm, "LURE_DE");
     const QString programa = nativo("scummvm");
     QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    idioma_ind = idioma_ingles;
+    rellenar_list_descarga();
     form_principal_execute();
     // A setting naming a program that cannot run means no native build: the
-    // Windows package's program is then missing, and that is what is said.
-    ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].contains("scummvm.exe")) << guion.errores[0].toStdString();
+    // Windows package is then missing, and the package is offered (declined
+    // here), not a start that cannot work.
+    ASSERT_EQ(guion.preguntas.size(), 1);
+    EXPECT_TRUE(guion.preguntas[0].contains("ScummVM")) << guion.preguntas[0].toStdString();
+    EXPECT_TRUE(guion.errores.isEmpty());
     EXPECT_FALSE(g.hubo_arranque());
 }
 

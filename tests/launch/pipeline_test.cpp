@@ -1,9 +1,9 @@
 // The launch pipeline from the selected row to a started emulator, with the
 // recorder standing in for the emulators.
 #include "comun.h"
-#include "dobles.h"
 #include "grabacion.h"
 
+#include "download/descargas.h"
 #include "i18n/idiomas.h"
 #include "launch/crc32.h"
 #include "launch/ejecutar.h"
@@ -26,8 +26,12 @@ protected:
     void SetUp() override {
         b = base.windows;
         guion.limpiar();
-        dobles.limpiar();
+        nada_pedido();
+        idioma_ind = idioma_espanol;
+        rellenar_list_descarga();
         estoy_ejecutando = false;
+        // No server: the package checksum query answers "none" at once.
+        url_base.clear();
         base.escribir("TEMP/tarnyx.conf", "");
     }
 
@@ -41,6 +45,26 @@ protected:
     }
 
     void emulador(const QString& relativo) { grabacion::instalar(base.host + relativo); }
+
+    // Forgets what earlier launches asked of the download side.
+    static void nada_pedido() {
+        guion.dialogos_descarga.clear();
+        crc32_revisado.fill(false);
+        juego_descarga = -2;
+    }
+    // What the launch asked of the download side, in order of the steps: the
+    // download offered for a game (its catalogue index and the offer's
+    // kind), then the emulator package check (past its installed-package
+    // test, the system's checksum is looked at once per run).
+    static QStringList pedido() {
+        QStringList r;
+        for (int tipo : guion.dialogos_descarga)
+            r << QString("descargar_juego %1 %2").arg(juego_descarga).arg(tipo);
+        for (size_t m = 0; m < crc32_revisado.size(); ++m)
+            if (crc32_revisado[m])
+                r << QString("comprobar_emu %1").arg(m);
+        return r;
+    }
 };
 
 TEST_F(Pipeline, JuegoSinArchivarSeLanzaDesdeSuCarpeta) {
@@ -54,7 +78,7 @@ TEST_F(Pipeline, JuegoSinArchivarSeLanzaDesdeSuCarpeta) {
 
     EXPECT_TRUE(estoy_ejecutando);
     EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('|').toStdString();
-    EXPECT_EQ(dobles.llamadas, QStringList{"comprobar_emu 1"});
+    EXPECT_EQ(pedido(), QStringList{"comprobar_emu 1"});
     EXPECT_TRUE(base.existe("TEMP/Monkey Island/viejo"));
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
@@ -84,7 +108,7 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
     emulador("extras/scummvm/scummvm.exe");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.dir.toStdString());
-        dobles.limpiar();
+        nada_pedido();
         guion.limpiar();
         QFile::remove(g.fichero);
         tipo_final& j = juego(motor_scummvm, c.dir);
@@ -95,7 +119,7 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
         form_principal_execute();
 
         EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('|').toStdString();
-        EXPECT_EQ(dobles.llamadas, QStringList{"comprobar_emu 1"});
+        EXPECT_EQ(pedido(), QStringList{"comprobar_emu 1"});
         EXPECT_TRUE(base.existe(c.carpeta_host + "/" + c.extraido));
         EXPECT_FALSE(base.existe(c.carpeta_host + "/de_antes"));
         EXPECT_EQ(guion.ocupado.value(0), "mostrar 1");
@@ -121,12 +145,12 @@ TEST_F(Pipeline, SumaDeControlDelArchivo) {
         {buena ^ 1, {"descargar_juego 0 3", "comprobar_emu 1"}},
     };
     for (const auto& c : casos) {
-        dobles.limpiar();
+        nada_pedido();
         tipo_final& j = juego(motor_scummvm, "MONKEY");
         j.zip = 1;
         j.crc32 = c.crc;
         form_principal_execute();
-        EXPECT_EQ(dobles.llamadas, c.llamadas);
+        EXPECT_EQ(pedido(), c.llamadas);
         EXPECT_TRUE(base.existe("TEMP/MONKEY/MONKEY.000"));
     }
     EXPECT_EQ(guion.mensajes(), 0);
@@ -139,7 +163,7 @@ TEST_F(Pipeline, ArchivoIlegibleTerminaConElError) {
     emulador("extras/scummvm/scummvm.exe");
     form_principal_execute();
     EXPECT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(dobles.llamadas.isEmpty());
+    EXPECT_TRUE(pedido().isEmpty());
     EXPECT_FALSE(g.hubo_arranque());
 }
 
@@ -157,7 +181,7 @@ TEST_F(Pipeline, ArchivoDanadoSeExplicaYNoSeLanza) {
         guion.errores[0].startsWith(QString::fromUtf8("Impossible de décompresser « MONKEY.zip »")))
         << guion.errores[0].toStdString();
     EXPECT_EQ(guion.ocupado.back(), "ocultar");
-    EXPECT_TRUE(dobles.llamadas.isEmpty());
+    EXPECT_TRUE(pedido().isEmpty());
     EXPECT_FALSE(g.hubo_arranque());
     idioma_ind = idioma_espanol;
 }
@@ -170,11 +194,11 @@ TEST_F(Pipeline, CarpetaQueSaleDeTempNoSeBorraNiSeLanza) {
     for (const QString dir : {"..\\x", "../x", "a\\..\\..\\x", "..", "\\x", "/x", "C:\\x", "", ".",
                               "./", ".\\.", "\\"}) {
         SCOPED_TRACE(dir.toStdString());
-        dobles.limpiar();
+        nada_pedido();
         tipo_final& j = juego(motor_scummvm, dir);
         j.zip = 1;
         form_principal_execute();
-        EXPECT_TRUE(dobles.llamadas.isEmpty());
+        EXPECT_TRUE(pedido().isEmpty());
         EXPECT_TRUE(base.existe("x/guardar"));
         EXPECT_TRUE(base.existe("TEMP/x/guardar"));
     }
@@ -239,7 +263,7 @@ TEST_F(Pipeline, QmxSaltaTodoLoDemas) {
 
     form_principal_execute();
 
-    EXPECT_TRUE(dobles.llamadas.isEmpty());
+    EXPECT_TRUE(pedido().isEmpty());
     EXPECT_EQ(guion.mensajes(), 0);
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
@@ -253,19 +277,26 @@ TEST_F(Pipeline, QmxSaltaTodoLoDemas) {
 TEST_F(Pipeline, JuegoQueFaltaSeOfreceDescargar) {
     emulador("extras/scummvm/scummvm.exe");
     for (bool acepta : {false, true}) {
-        dobles.limpiar();
+        nada_pedido();
+        idioma_ind = idioma_espanol;
+        rellenar_list_descarga();
         estoy_ejecutando = false;
         QFile::remove(g.fichero);
         tipo_final& j = juego(motor_scummvm, "MONKEY");
         j.mal = true;
-        dobles.descarga_ok = acepta;
+        // The download, when accepted, arrives as the workflow ends it.
+        guion.botones_descarga = {acepta};
+        guion.aceptar_descarga = [] {
+            descarga_ok = true;
+            dialogo_descarga_cerrar();
+        };
         form_principal_execute();
         EXPECT_TRUE(estoy_ejecutando);
         if (acepta) {
-            EXPECT_EQ(dobles.llamadas, (QStringList{"descargar_juego 0 1", "comprobar_emu 1"}));
+            EXPECT_EQ(pedido(), (QStringList{"descargar_juego 0 1", "comprobar_emu 1"}));
             EXPECT_TRUE(g.hubo_arranque());
         } else {
-            EXPECT_EQ(dobles.llamadas, QStringList{"descargar_juego 0 1"});
+            EXPECT_EQ(pedido(), QStringList{"descargar_juego 0 1"});
             EXPECT_FALSE(g.hubo_arranque());
         }
     }
@@ -277,18 +308,22 @@ TEST_F(Pipeline, SinFilaNiEmuladorNoSeLanzaNada) {
     opciones.juego_actual = -1;
     form_principal_execute();
     EXPECT_FALSE(estoy_ejecutando);
-    EXPECT_TRUE(dobles.llamadas.isEmpty());
+    EXPECT_TRUE(pedido().isEmpty());
 
+    // The package is not there and the user declines it.
     opciones.juego_actual = 0;
-    dobles.emulador_ok = false;
+    QFile::remove(base.host + "extras/scummvm/scummvm.exe");
     form_principal_execute();
-    EXPECT_EQ(dobles.llamadas, QStringList{"comprobar_emu 1"});
+    ASSERT_EQ(guion.preguntas.size(), 1);
+    EXPECT_TRUE(guion.preguntas[0].contains("ScummVM")) << guion.preguntas[0].toStdString();
     EXPECT_FALSE(g.hubo_arranque());
 }
 
 TEST_F(Pipeline, EmuladorQueNoPuedeArrancarSeExplica) {
     juego(motor_snes, "SNES");
-    form_principal_execute(); // ares.exe is not there
+    // The package is there, but its program is no program.
+    base.escribir("extras/ares/ares.exe", "texto");
+    form_principal_execute();
     ASSERT_EQ(guion.errores.size(), 1);
     EXPECT_TRUE(guion.errores[0].contains("ares.exe")) << guion.errores[0].toStdString();
 }

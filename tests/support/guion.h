@@ -40,6 +40,8 @@ struct tipo_guion {
     // with them (unset: nothing; kept by limpiar).
     int listas_mostradas = 0;
     std::function<void(const std::optional<tipo_lista_juegos>&)> mostrar_lista;
+    // What the download dialog's Accept does (unset: the download workflow).
+    std::function<void()> aceptar_descarga;
     // The pickers (host paths in and out; unset: the user cancels).
     std::function<QString(const QString& carpeta, const QString& filtro)> elegir_fichero;
     std::function<QString(const QString& carpeta)> elegir_carpeta;

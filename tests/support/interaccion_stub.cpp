@@ -90,7 +90,10 @@ void dialogo_descarga_mostrar(int tipo) {
     while (guion.descarga_abierta && !guion.botones_descarga.empty() &&
            guion.botones_descarga.front()) {
         guion.botones_descarga.pop_front();
-        aceptar_descarga();
+        if (guion.aceptar_descarga)
+            guion.aceptar_descarga();
+        else
+            aceptar_descarga();
     }
     if (guion.descarga_abierta && !guion.botones_descarga.empty())
         guion.botones_descarga.pop_front(); // Cancel
