@@ -83,5 +83,10 @@ QString elegir_carpeta(const QString& carpeta);
 QString version_lista_servidor();
 void descargar_lista_servidor();
 
+// The main window's native handle at this moment (0: none). Emulators are
+// started with it as their owner; it is asked at each start, as the window
+// system may replace it.
+std::uintptr_t ventana_principal();
+
 // Ends the program after a fatal start-up condition.
 [[noreturn]] void terminar_programa(int codigo);

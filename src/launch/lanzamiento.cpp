@@ -43,9 +43,10 @@ void realizar_lanzamiento(const tipo_lanzamiento& l) {
     for (const tipo_edicion& e : l.ediciones)
         realizar(e);
     QString error;
-    const bool ok = l.nativo ? iniciar_programa_nativo(l.nativo->programa, l.nativo->clave,
-                                                       l.parametros, &error)
-                             : iniciar_programa(l.ejecutable, l.parametros, &error);
+    const bool ok =
+        l.nativo
+            ? iniciar_programa_nativo(l.nativo->programa, l.nativo->clave, l.parametros, &error)
+            : iniciar_programa(l.ejecutable, l.parametros, &error, ventana_principal());
     if (!ok)
         mostrar_error(error);
 }

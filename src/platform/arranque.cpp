@@ -55,21 +55,11 @@ QStringList dividir_parametros(const QString& parametros) {
     return r;
 }
 
-namespace {
-
-std::function<std::uintptr_t()> ventana_propietaria;
-
-} // namespace
-
-void poner_ventana_propietaria(std::function<std::uintptr_t()> ventana) {
-    ventana_propietaria = std::move(ventana);
-}
-
-bool iniciar_programa(const QString& ejecutable, const QString& parametros, QString* error) {
+bool iniciar_programa(const QString& ejecutable, const QString& parametros, QString* error,
+                      std::uintptr_t propietario) {
     std::vector<std::string> argumentos;
     for (const QString& a : dividir_parametros(parametros))
         argumentos.push_back(a.toStdString());
-    const std::uintptr_t propietario = ventana_propietaria ? ventana_propietaria() : 0;
     std::string texto;
     const bool ok = so::iniciar_programa(ruta_host(ejecutable).toStdString(),
                                          parametros.toStdString(), argumentos, propietario, texto);

@@ -4,19 +4,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
-
-// The main window, which the Windows shell is given as the owner of the
-// programs it starts (its dialogs then stand in front of it). The window layer
-// sets this once the window exists; it is asked at each start, so it answers
-// with the window's native handle of that moment (0: no window).
-void poner_ventana_propietaria(std::function<std::uintptr_t()> ventana);
 
 // Starts a program with a Windows parameter string and does not wait for it.
 // On POSIX the string is split by the Windows rules; a native program is
 // started directly, a Windows one through "wine". False when it could not be
-// started; error then says why.
-bool iniciar_programa(const QString& ejecutable, const QString& parametros, QString* error);
+// started; error then says why. On Windows the shell is given propietario,
+// a window's native handle (0: none), as the program's owner, so that the
+// program's dialogs stand in front of that window.
+bool iniciar_programa(const QString& ejecutable, const QString& parametros, QString* error,
+                      std::uintptr_t propietario = 0);
 
 // Opens a document with the desktop's registered program.
 bool abrir_documento(const QString& ruta);

@@ -197,3 +197,7 @@ void mostrar_lista_juegos(const std::optional<tipo_lista_juegos>& lista) {
     if (Form1)
         Form1->poner_lista(lista);
 }
+
+std::uintptr_t ventana_principal() {
+    return Form1 ? std::uintptr_t(Form1->winId()) : 0;
+}

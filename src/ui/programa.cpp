@@ -44,9 +44,6 @@ void preparar_aplicacion(QApplication& app) {
 
 tipo_ventanas::tipo_ventanas() {
     form1 = std::make_unique<TForm1>();
-    // Emulators are started with the main window as their owner; its native
-    // handle is taken at each start, as the window system may replace it.
-    poner_ventana_propietaria([] { return Form1 ? std::uintptr_t(Form1->winId()) : 0; });
     form5 = std::make_unique<TForm5>();
     form2 = std::make_unique<TForm2>();
     form4 = std::make_unique<TForm4>();
@@ -54,7 +51,6 @@ tipo_ventanas::tipo_ventanas() {
 }
 
 tipo_ventanas::~tipo_ventanas() {
-    poner_ventana_propietaria({});
     form3.reset();
     form4.reset();
     form2.reset();

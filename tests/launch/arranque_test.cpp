@@ -3,8 +3,10 @@
 #include "comun.h"
 #include "grabacion.h"
 
+#include "launch/lanzamiento.h"
 #include "platform/arranque.h"
 #include "platform/rutas.h"
+#include "support/guion.h"
 
 #include <QDir>
 #include <cstdint>
@@ -119,23 +121,20 @@ TEST_F(Arranque, EjecutableSinPermisoSeExplica) {
     EXPECT_FALSE(error.isEmpty());
 }
 
-// The owner window is asked for at each start, not once: its native handle
-// may change while the program runs.
+// The owner window is asked for at each launch, not once: its native handle
+// may change while the program runs. Without a window the start still runs.
 TEST_F(Arranque, PropietarioPedidoEnCadaArranque) {
-    int preguntas = 0;
-    std::uintptr_t ventana = 0x1000;
-    poner_ventana_propietaria([&] {
-        ++preguntas;
-        return ventana++;
-    });
+    guion.limpiar();
+    guion.ventana_principal = 0x1000;
+    tipo_lanzamiento l;
+    l.ejecutable = ruta_windows(host("no_esta.exe"));
+    realizar_lanzamiento(l);
+    l.ejecutable = ruta_windows(host("tampoco.exe"));
+    realizar_lanzamiento(l);
+    EXPECT_EQ(guion.ventanas_pedidas, 2);
+    ASSERT_EQ(guion.errores.size(), 2);
+    EXPECT_TRUE(guion.errores[1].contains("tampoco.exe")) << guion.errores[1].toStdString();
     QString error;
-    iniciar_programa(ruta_windows(host("no_esta.exe")), "", &error);
-    iniciar_programa(ruta_windows(host("tampoco.exe")), "", &error);
-    poner_ventana_propietaria(nullptr);
-    EXPECT_EQ(preguntas, 2);
-    EXPECT_EQ(ventana, 0x1002u);
-    // Without a window layer nothing is asked and the start still runs.
-    error.clear();
     EXPECT_FALSE(iniciar_programa(ruta_windows(host("no_esta.exe")), "", &error));
     EXPECT_TRUE(error.contains("no_esta.exe")) << error.toStdString();
 }

@@ -42,6 +42,9 @@ struct tipo_guion {
     std::function<void(const std::optional<tipo_lista_juegos>&)> mostrar_lista;
     // What the download dialog's Accept does (unset: the download workflow).
     std::function<void()> aceptar_descarga;
+    // The main window's handle the core is given, and how often it asked.
+    std::uintptr_t ventana_principal = 0;
+    int ventanas_pedidas = 0;
     // The pickers (host paths in and out; unset: the user cancels).
     std::function<QString(const QString& carpeta, const QString& filtro)> elegir_fichero;
     std::function<QString(const QString& carpeta)> elegir_carpeta;

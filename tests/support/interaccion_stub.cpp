@@ -133,3 +133,8 @@ void mostrar_lista_juegos(const std::optional<tipo_lista_juegos>& lista) {
     if (guion.mostrar_lista)
         guion.mostrar_lista(lista);
 }
+
+std::uintptr_t ventana_principal() {
+    ++guion.ventanas_pedidas;
+    return guion.ventana_principal;
+}
