@@ -273,9 +273,10 @@ void TForm1::crear_controles() {
         QWidget* padre = this;
         if (c.padre) {
             padre = findChild<QWidget*>(QLatin1String(c.padre));
-            // A slip in the table above; every window test stops here.
+            // A misspelt parent, or one listed below its child: a slip in
+            // the table that every window test runs into.
             if (!padre)
-                qFatal("TForm1: %s is made before its parent %s", c.nombre, c.padre);
+                qFatal("TForm1: the parent %s of %s is not made yet", c.padre, c.nombre);
         }
         QWidget* w = std::visit([&](const auto& k) { return construir(*this, k, c.rotulo, padre); },
                                 c.clase);
