@@ -6,6 +6,7 @@
 #include "ui/escala.h"
 #include "ui/imagenes.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <type_traits>
+#include <variant>
 
 TForm1* Form1 = nullptr;
 
@@ -29,6 +32,156 @@ template <class T, class... A> T* crear(const char* nombre, A&&... args) {
 // Heights of the one-line controls; the design gives only their tops.
 constexpr int alto_casilla = 21;
 constexpr int alto_etiqueta = 20;
+
+// A control of class C kept in the window's member of type M*.
+template <class C, class M = C> struct de_clase { M* TForm1::*miembro; };
+using grupo = de_clase<QGroupBox>;
+using caja_sistema = de_clase<TCajaSistema>;
+using casilla = de_clase<QCheckBox>;
+using casilla_ajustable = de_clase<TCasilla, QCheckBox>;
+using boton = de_clase<QRadioButton>;
+using etiqueta = de_clase<QLabel>;
+using lista = de_clase<QComboBox>;
+struct imagen {
+    TImagen* TForm1::*miembro;
+    dibujo que;
+};
+using tipo_clase =
+    std::variant<grupo, caja_sistema, casilla, casilla_ajustable, boton, etiqueta, lista, imagen>;
+
+enum class inicial { normal, marcado, oculto };
+
+struct tipo_control {
+    tipo_clase clase;
+    const char* nombre;
+    // The design caption; u"" for an empty one, nullptr for a control that
+    // has none.
+    const char16_t* rotulo;
+    // Designer name of the parent, made further up; nullptr for the window.
+    const char* padre;
+    int x, y, ancho, alto;
+    inicial estado = inicial::normal;
+};
+
+// Every control but the grid, in creation order: the tab order follows it,
+// and the later of two overlapping siblings is drawn on top.
+const tipo_control controles[] = {
+    {grupo{&TForm1::GroupBox3}, "GroupBox3", u"Filtros del Juego", nullptr, 0, 0, 214, 203},
+    {casilla{&TForm1::CheckBox3}, "CheckBox3", u"Aventura Gráfica", "GroupBox3", 16, 22, 190,
+     alto_casilla, inicial::marcado},
+    {casilla{&TForm1::CheckBox16}, "CheckBox16", u"Arcade", "GroupBox3", 16, 44, 190, alto_casilla,
+     inicial::marcado},
+    {casilla{&TForm1::CheckBox6}, "CheckBox6", u"3D", "GroupBox3", 16, 66, 190, alto_casilla,
+     inicial::marcado},
+    {casilla{&TForm1::CheckBox4}, "CheckBox4", u"Simulador", "GroupBox3", 16, 88, 190, alto_casilla,
+     inicial::marcado},
+    {casilla{&TForm1::CheckBox5}, "CheckBox5", u"Deportes", "GroupBox3", 16, 110, 190, alto_casilla,
+     inicial::marcado},
+    {casilla{&TForm1::CheckBox7}, "CheckBox7", u"Puzzles", "GroupBox3", 16, 132, 190, alto_casilla,
+     inicial::marcado},
+    {casilla{&TForm1::CheckBox8}, "CheckBox8", u"RPG", "GroupBox3", 16, 154, 190, alto_casilla,
+     inicial::marcado},
+    {casilla{&TForm1::CheckBox17}, "CheckBox17", u"Carreras", "GroupBox3", 16, 176, 190,
+     alto_casilla, inicial::marcado},
+
+    {grupo{&TForm1::GroupBox1}, "GroupBox1", u"Opciones Generales", nullptr, 0, 209, 214, 440},
+    // Three pixels below its designed top of 17: the caption of GroupBox1
+    // ("Opciones Generales" and its translations) is 19 pixels tall in the
+    // toolkit's type at 100 %, and the box would cover its lower part.
+    {caja_sistema{&TForm1::GroupBox7}, "GroupBox7", u"Sistema", "GroupBox1", 16, 20, 177, 272},
+    // The systems in the order of tabla_sistemas.
+    {boton{&TForm1::RadioButton1}, "RadioButton1", u"MS-DOS", "GroupBox7", 12, 22, 160, 20,
+     inicial::marcado},
+    {boton{&TForm1::RadioButton13}, "RadioButton13", u"Windows 3.1", "GroupBox7", 12, 42, 160, 20},
+    {boton{&TForm1::RadioButton12}, "RadioButton12", u"Windows 98", "GroupBox7", 12, 62, 160, 20},
+    {boton{&TForm1::RadioButton3}, "RadioButton3", u"ScummVM", "GroupBox7", 12, 82, 160, 20},
+    {boton{&TForm1::RadioButton4}, "RadioButton4", u"QMX Emulator", "GroupBox7", 12, 102, 160, 20},
+    {boton{&TForm1::RadioButton5}, "RadioButton5", u"Apple ][", "GroupBox7", 12, 122, 160, 20},
+    {boton{&TForm1::RadioButton6}, "RadioButton6", u"Atari 800", "GroupBox7", 12, 142, 160, 20},
+    {boton{&TForm1::RadioButton11}, "RadioButton11", u"Atari ST", "GroupBox7", 12, 162, 160, 20},
+    {boton{&TForm1::RadioButton10}, "RadioButton10", u"Amiga", "GroupBox7", 12, 182, 160, 20},
+    {boton{&TForm1::RadioButton14}, "RadioButton14", u"Sega Saturn", "GroupBox7", 12, 202, 160, 20},
+    {boton{&TForm1::RadioButton15}, "RadioButton15", u"SNES", "GroupBox7", 12, 222, 160, 20},
+    {boton{&TForm1::RadioButton16}, "RadioButton16", u"N64", "GroupBox7", 12, 242, 160, 20},
+    {casilla{&TForm1::CheckBox1}, "CheckBox1", u"Pantalla Completa", "GroupBox1", 16, 300, 190,
+     alto_casilla},
+    {casilla{&TForm1::CheckBox14}, "CheckBox14", u"Sonido", "GroupBox1", 16, 323, 190, alto_casilla,
+     inicial::marcado},
+    {casilla{&TForm1::CheckBox2}, "CheckBox2", u"Mensaje info/ayuda", "GroupBox1", 16, 346, 190,
+     alto_casilla, inicial::marcado},
+    {etiqueta{&TForm1::Label7}, "Label7", u"", "GroupBox1", 16, 410, 190, alto_etiqueta},
+
+    {etiqueta{&TForm1::Label5}, "Label5", u"Total: ---/---", nullptr, 392, 633, 260, alto_etiqueta},
+
+    {grupo{&TForm1::GroupBox6}, "GroupBox6", u"Información del Juego", nullptr, 665, 9, 369, 282},
+    {etiqueta{&TForm1::Label1}, "Label1", u"Compañía:", "GroupBox6", 16, 22, 96, alto_etiqueta},
+    {etiqueta{&TForm1::Label3}, "Label3", u"", "GroupBox6", 114, 22, 245, alto_etiqueta},
+    {etiqueta{&TForm1::Label2}, "Label2", u"Año:", "GroupBox6", 16, 43, 96, alto_etiqueta},
+    {etiqueta{&TForm1::Label4}, "Label4", u"", "GroupBox6", 114, 43, 245, alto_etiqueta},
+    {etiqueta{&TForm1::Image1}, "Image1", nullptr, "GroupBox6", 25, 66, 320, 200},
+
+    {imagen{&TForm1::Image4, dibujo::manual}, "Image4", nullptr, nullptr, 682, 310, 100, 50},
+    {imagen{&TForm1::Image3, dibujo::guia}, "Image3", nullptr, nullptr, 798, 310, 100, 50},
+    {imagen{&TForm1::Image5, dibujo::mapa}, "Image5", nullptr, nullptr, 918, 310, 100, 50},
+    {imagen{&TForm1::Image9, dibujo::mandos}, "Image9", nullptr, nullptr, 682, 377, 100, 50},
+    {imagen{&TForm1::Image7, dibujo::instalar}, "Image7", nullptr, nullptr, 798, 377, 100, 50},
+    {imagen{&TForm1::Image8, dibujo::descargar}, "Image8", nullptr, nullptr, 919, 377, 100, 50},
+
+    {lista{&TForm1::ComboBox1}, "ComboBox1", nullptr, nullptr, 676, 452, 239, 24, inicial::oculto},
+
+    {casilla_ajustable{&TForm1::CheckBox9}, "CheckBox9", u"Mostrar sólo los juegos disponibles",
+     nullptr, 690, 480, 350, alto_casilla},
+    {casilla_ajustable{&TForm1::CheckBox10}, "CheckBox10",
+     u"Descargar contenido extra con el juego", nullptr, 690, 501, 350, alto_casilla,
+     inicial::marcado},
+    // These two end where the settings picture begins.
+    {casilla_ajustable{&TForm1::CheckBox11}, "CheckBox11", u"Comprobar lista de juegos al iniciar",
+     nullptr, 690, 522, 302, alto_casilla, inicial::marcado},
+    {casilla_ajustable{&TForm1::CheckBox15}, "CheckBox15", u"Opciones Avanzadas", nullptr, 690, 544,
+     302, alto_casilla},
+
+    // The three advanced groups share one place; at most one is shown.
+    {grupo{&TForm1::GroupBox9}, "GroupBox9", u"Motor MS-DOS", nullptr, 690, 566, 190, 65,
+     inicial::oculto},
+    {boton{&TForm1::RadioButton7}, "RadioButton7", u"DosBox", "GroupBox9", 10, 21, 170, 20},
+    {boton{&TForm1::RadioButton8}, "RadioButton8", u"DosBox-X", "GroupBox9", 10, 41, 170, 20},
+    {grupo{&TForm1::GroupBox2}, "GroupBox2", u"Emular Joystick", nullptr, 690, 566, 190, 65,
+     inicial::oculto},
+    {boton{&TForm1::RadioButton2}, "RadioButton2", u"Teclado", "GroupBox2", 10, 21, 170, 20},
+    {boton{&TForm1::RadioButton9}, "RadioButton9", u"Joystick", "GroupBox2", 10, 41, 170, 20},
+    {grupo{&TForm1::GroupBox10}, "GroupBox10", u"Video", nullptr, 690, 566, 190, 65,
+     inicial::oculto},
+    {casilla{&TForm1::CheckBox19}, "CheckBox19", u"Centrar Vertical", "GroupBox10", 10, 21, 170,
+     20},
+    {casilla{&TForm1::CheckBox20}, "CheckBox20", u"Centrar Horizontal", "GroupBox10", 10, 41, 170,
+     20},
+
+    // Just below CheckBox10, whose longer translations need the whole width.
+    {imagen{&TForm1::Image2, dibujo::ajustes}, "Image2", nullptr, nullptr, 996, 523, 38, 40},
+    {imagen{&TForm1::Image6, dibujo::acerca_de}, "Image6", nullptr, nullptr, 964, 579, 78, 78},
+    {etiqueta{&TForm1::Label6}, "Label6", u"", nullptr, 799, 633, 159, alto_etiqueta},
+};
+
+template <class C, class M>
+QWidget* construir(TForm1& f, const de_clase<C, M>& k, const char16_t* rotulo, QWidget* padre) {
+    C* w;
+    if constexpr (std::is_constructible_v<C, const QString&, QWidget*>) {
+        if (rotulo)
+            w = new C(QString::fromUtf16(rotulo), padre);
+        else
+            w = new C(padre);
+    } else {
+        w = new C(padre);
+    }
+    f.*k.miembro = w;
+    return w;
+}
+
+QWidget* construir(TForm1& f, const imagen& k, const char16_t*, QWidget* padre) {
+    auto* w = new TImagen(k.que, padre);
+    f.*k.miembro = w;
+    return w;
+}
 
 } // namespace
 
@@ -116,139 +269,25 @@ void TForm1::crear_controles() {
     StringGrid1->setItem(0, 0, new QTableWidgetItem(QString()));
     StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("-1")));
 
-    GroupBox3 = crear<QGroupBox>("GroupBox3", QStringLiteral("Filtros del Juego"), this);
-    colocar(GroupBox3, 0, 0, 214, 203);
-    const std::pair<QCheckBox**, const char16_t*> generos_diseno[] = {
-        {&CheckBox3, u"Aventura Gráfica"},
-        {&CheckBox16, u"Arcade"},
-        {&CheckBox6, u"3D"},
-        {&CheckBox4, u"Simulador"},
-        {&CheckBox5, u"Deportes"},
-        {&CheckBox7, u"Puzzles"},
-        {&CheckBox8, u"RPG"},
-        {&CheckBox17, u"Carreras"},
-    };
-    const char* nombres_genero[] = {"CheckBox3", "CheckBox16", "CheckBox6", "CheckBox4",
-                                    "CheckBox5", "CheckBox7",  "CheckBox8", "CheckBox17"};
-    for (int i = 0; i < 8; ++i) {
-        auto* c = crear<QCheckBox>(nombres_genero[i], QString::fromUtf16(generos_diseno[i].second),
-                                   GroupBox3);
-        c->setChecked(true);
-        colocar(c, 16, 22 + i * 22, 190, alto_casilla);
-        *generos_diseno[i].first = c;
+    for (const tipo_control& c : controles) {
+        QWidget* padre = this;
+        if (c.padre) {
+            padre = findChild<QWidget*>(QLatin1String(c.padre));
+            // A misspelt parent, or one listed below its child: a slip in
+            // the table that every window test runs into.
+            if (!padre)
+                qFatal("TForm1: the parent %s of %s is not made yet", c.padre, c.nombre);
+        }
+        QWidget* w = std::visit([&](const auto& k) { return construir(*this, k, c.rotulo, padre); },
+                                c.clase);
+        w->setObjectName(QLatin1String(c.nombre));
+        colocar(w, c.x, c.y, c.ancho, c.alto);
+        if (c.estado == inicial::marcado)
+            static_cast<QAbstractButton*>(w)->setChecked(true);
+        else if (c.estado == inicial::oculto)
+            w->hide();
     }
-
-    GroupBox1 = crear<QGroupBox>("GroupBox1", QStringLiteral("Opciones Generales"), this);
-    colocar(GroupBox1, 0, 209, 214, 440);
-    GroupBox7 = crear<TCajaSistema>("GroupBox7", QStringLiteral("Sistema"), GroupBox1);
-    // Three pixels below its designed top of 17: the caption of GroupBox1
-    // ("Opciones Generales" and its translations) is 19 pixels tall in the
-    // toolkit's type at 100 %, and the box would cover its lower part.
-    colocar(GroupBox7, 16, 20, 177, 272);
-    const std::pair<QRadioButton**, const char*> botones[] = {
-        {&RadioButton1, "MS-DOS"},       {&RadioButton13, "Windows 3.1"},
-        {&RadioButton12, "Windows 98"},  {&RadioButton3, "ScummVM"},
-        {&RadioButton4, "QMX Emulator"}, {&RadioButton5, "Apple ]["},
-        {&RadioButton6, "Atari 800"},    {&RadioButton11, "Atari ST"},
-        {&RadioButton10, "Amiga"},       {&RadioButton14, "Sega Saturn"},
-        {&RadioButton15, "SNES"},        {&RadioButton16, "N64"},
-    };
-    for (size_t i = 0; i < tabla_sistemas.size(); ++i) {
-        auto* r = crear<QRadioButton>(tabla_sistemas[i].boton,
-                                      QString::fromLatin1(botones[i].second), GroupBox7);
-        colocar(r, 12, 22 + static_cast<int>(i) * 20, 160, 20);
-        *botones[i].first = r;
-    }
-    RadioButton1->setChecked(true);
-    CheckBox1 = crear<QCheckBox>("CheckBox1", QStringLiteral("Pantalla Completa"), GroupBox1);
-    colocar(CheckBox1, 16, 300, 190, alto_casilla);
-    CheckBox14 = crear<QCheckBox>("CheckBox14", QStringLiteral("Sonido"), GroupBox1);
-    colocar(CheckBox14, 16, 323, 190, alto_casilla);
-    CheckBox14->setChecked(true);
-    CheckBox2 = crear<QCheckBox>("CheckBox2", QStringLiteral("Mensaje info/ayuda"), GroupBox1);
-    colocar(CheckBox2, 16, 346, 190, alto_casilla);
-    CheckBox2->setChecked(true);
-    Label7 = crear<QLabel>("Label7", QString(), GroupBox1);
-    colocar(Label7, 16, 410, 190, alto_etiqueta);
-
-    Label5 = crear<QLabel>("Label5", QStringLiteral("Total: ---/---"), this);
-    colocar(Label5, 392, 633, 260, alto_etiqueta);
-
-    GroupBox6 = crear<QGroupBox>("GroupBox6", QString::fromUtf16(u"Información del Juego"), this);
-    colocar(GroupBox6, 665, 9, 369, 282);
-    Label1 = crear<QLabel>("Label1", QString::fromUtf16(u"Compañía:"), GroupBox6);
-    colocar(Label1, 16, 22, 96, alto_etiqueta);
-    Label3 = crear<QLabel>("Label3", QString(), GroupBox6);
-    colocar(Label3, 114, 22, 245, alto_etiqueta);
-    Label2 = crear<QLabel>("Label2", QString::fromUtf16(u"Año:"), GroupBox6);
-    colocar(Label2, 16, 43, 96, alto_etiqueta);
-    Label4 = crear<QLabel>("Label4", QString(), GroupBox6);
-    colocar(Label4, 114, 43, 245, alto_etiqueta);
-    Image1 = crear<QLabel>("Image1", GroupBox6);
-    colocar(Image1, 25, 66, 320, 200);
     Image1->setScaledContents(true);
-
-    Image4 = crear<TImagen>("Image4", dibujo::manual, this);
-    colocar(Image4, 682, 310, 100, 50);
-    Image3 = crear<TImagen>("Image3", dibujo::guia, this);
-    colocar(Image3, 798, 310, 100, 50);
-    Image5 = crear<TImagen>("Image5", dibujo::mapa, this);
-    colocar(Image5, 918, 310, 100, 50);
-    Image9 = crear<TImagen>("Image9", dibujo::mandos, this);
-    colocar(Image9, 682, 377, 100, 50);
-    Image7 = crear<TImagen>("Image7", dibujo::instalar, this);
-    colocar(Image7, 798, 377, 100, 50);
-    Image8 = crear<TImagen>("Image8", dibujo::descargar, this);
-    colocar(Image8, 919, 377, 100, 50);
-
-    ComboBox1 = crear<QComboBox>("ComboBox1", this);
-    colocar(ComboBox1, 676, 452, 239, 24);
-    ComboBox1->hide();
-
-    CheckBox9 = crear<TCasilla>("CheckBox9",
-                                QString::fromUtf16(u"Mostrar sólo los juegos disponibles"), this);
-    colocar(CheckBox9, 690, 480, 350, alto_casilla);
-    CheckBox10 = crear<TCasilla>("CheckBox10",
-                                 QStringLiteral("Descargar contenido extra con el juego"), this);
-    colocar(CheckBox10, 690, 501, 350, alto_casilla);
-    CheckBox10->setChecked(true);
-    CheckBox11 =
-        crear<TCasilla>("CheckBox11", QStringLiteral("Comprobar lista de juegos al iniciar"), this);
-    // These two end where the settings picture begins.
-    colocar(CheckBox11, 690, 522, 302, alto_casilla);
-    CheckBox11->setChecked(true);
-    CheckBox15 = crear<TCasilla>("CheckBox15", QStringLiteral("Opciones Avanzadas"), this);
-    colocar(CheckBox15, 690, 544, 302, alto_casilla);
-
-    GroupBox9 = crear<QGroupBox>("GroupBox9", QStringLiteral("Motor MS-DOS"), this);
-    colocar(GroupBox9, 690, 566, 190, 65);
-    RadioButton7 = crear<QRadioButton>("RadioButton7", QStringLiteral("DosBox"), GroupBox9);
-    colocar(RadioButton7, 10, 21, 170, 20);
-    RadioButton8 = crear<QRadioButton>("RadioButton8", QStringLiteral("DosBox-X"), GroupBox9);
-    colocar(RadioButton8, 10, 41, 170, 20);
-    GroupBox2 = crear<QGroupBox>("GroupBox2", QStringLiteral("Emular Joystick"), this);
-    colocar(GroupBox2, 690, 566, 190, 65);
-    RadioButton2 = crear<QRadioButton>("RadioButton2", QStringLiteral("Teclado"), GroupBox2);
-    colocar(RadioButton2, 10, 21, 170, 20);
-    RadioButton9 = crear<QRadioButton>("RadioButton9", QStringLiteral("Joystick"), GroupBox2);
-    colocar(RadioButton9, 10, 41, 170, 20);
-    GroupBox10 = crear<QGroupBox>("GroupBox10", QStringLiteral("Video"), this);
-    colocar(GroupBox10, 690, 566, 190, 65);
-    CheckBox19 = crear<QCheckBox>("CheckBox19", QStringLiteral("Centrar Vertical"), GroupBox10);
-    colocar(CheckBox19, 10, 21, 170, 20);
-    CheckBox20 = crear<QCheckBox>("CheckBox20", QStringLiteral("Centrar Horizontal"), GroupBox10);
-    colocar(CheckBox20, 10, 41, 170, 20);
-    GroupBox9->hide();
-    GroupBox2->hide();
-    GroupBox10->hide();
-
-    Image2 = crear<TImagen>("Image2", dibujo::ajustes, this);
-    // Just below CheckBox10, whose longer translations need the whole width.
-    colocar(Image2, 996, 523, 38, 40);
-    Image6 = crear<TImagen>("Image6", dibujo::acerca_de, this);
-    colocar(Image6, 964, 579, 78, 78);
-    Label6 = crear<QLabel>("Label6", QString(), this);
-    colocar(Label6, 799, 633, 159, alto_etiqueta);
 
     Timer1 = crear<QTimer>("Timer1", this);
     Timer1->setInterval(2000);
