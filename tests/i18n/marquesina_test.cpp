@@ -1,27 +1,12 @@
 #include "i18n/ayuda_controles.h"
 #include "i18n/idiomas.h"
 #include "i18n/marquesina.h"
+#include "marquesina_prueba.h"
 #include "settings/config.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// An address of 19 characters, the length the spaces of the texts are made for.
-const QString direccion = "contacto@tarnyx.net";
-
-class Marquesina : public testing::Test {
-protected:
-    void SetUp() override {
-        correo_soporte = direccion;
-        contact_pos = 1;
-        idioma_ind = idioma_espanol;
-    }
-    void TearDown() override {
-        contact_pos = 1;
-        idioma_ind = idioma_espanol;
-    }
-};
 
 TEST_F(Marquesina, AddressStartsWhereTheLastFrameShowsIt) {
     const int inicio[num_idiomas] = {179, 179, 180, 180, 179};

@@ -6,6 +6,7 @@
 #include "i18n/ayuda_controles.h"
 #include "i18n/idiomas.h"
 #include "i18n/marquesina.h"
+#include "i18n/marquesina_prueba.h"
 #include "settings/config.h"
 #include "ui/ayuda.h"
 #include "ui/idioma_ventanas.h"
@@ -165,23 +166,6 @@ TEST_F(Idiomas, ApplyReportsControlsTheWindowLacks) {
     suelto->setObjectName("LabeledEdit8");
     EXPECT_TRUE(aplicar_idioma(v.form4.get(), tipo_ventana::avanzado).contains("LabeledEdit8"));
 }
-
-// An address of 19 characters, the length the spaces of the texts are made for.
-const QString direccion = "contacto@tarnyx.net";
-
-class Marquesina : public testing::Test {
-protected:
-    void SetUp() override {
-        aplicacion();
-        correo_soporte = direccion;
-        contact_pos = 1;
-        idioma_ind = idioma_espanol;
-    }
-    void TearDown() override {
-        contact_pos = 1;
-        idioma_ind = idioma_espanol;
-    }
-};
 
 TEST_F(Marquesina, RunsOnceThrough179FramesAndStops) {
     idioma_ind = idioma_ingles;
