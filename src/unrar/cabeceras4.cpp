@@ -67,14 +67,15 @@ bool leer_bloque4(tipo_recorrido4& w, tipo_bloque4& b) {
         w.vol.error = ERAR_EREAD;
         return false;
     }
-    if (b.tipo == rar4_bloque_principal && (b.flags & rar4_principal_cabeceras_cifradas)) {
-        // Encrypted headers: nothing after the main header can be read.
-        w.vol.cabeceras_cifradas = true;
-    }
     if (crc_comprobable4(b.tipo) && (crc32(0, b.cab.data() + 2, b.largo - 2) & 0xffff) != crc_cab) {
         w.vol.error = w.principal ? ERAR_BAD_DATA : ERAR_BAD_ARCHIVE;
         return false;
     }
+    // Encrypted headers: nothing after the main header can be read. Only a
+    // header whose checksum holds is believed, or a damaged archive would be
+    // reported as an encrypted one.
+    if (b.tipo == rar4_bloque_principal && (b.flags & rar4_principal_cabeceras_cifradas))
+        w.vol.cabeceras_cifradas = true;
     return true;
 }
 

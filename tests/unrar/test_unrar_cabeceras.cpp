@@ -88,6 +88,25 @@ TEST(CabecerasUnrar, ArchiveFlagsComeFromTheMainHeader) {
     EXPECT_FALSE(listar("rar4_windows.rar").flags_archivo & ROADF_VOLUME);
 }
 
+// A main header whose checksum fails is a damaged archive, whatever its
+// flags say: the encrypted-headers bit of a damaged header is not believed.
+TEST(CabecerasUnrar, DamagedMainHeaderIsNotTakenForEncryptedHeaders) {
+    QTemporaryDir dir;
+    QFile origen(QString::fromStdString(fixture_rar("rar4_windows.rar")));
+    ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+    QByteArray datos = origen.readAll();
+    ASSERT_EQ(uint8_t(datos[9]), 0x73); // the main header follows the signature
+    datos[10] = char(datos[10] | 0x80); // encrypted headers, checksum left as it was
+    QFile copia(dir.filePath("danado.rar"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(datos);
+    copia.close();
+    const tipo_pasada p = pasar(copia.fileName().toStdString(), tipo_opciones_pasada{});
+    EXPECT_NE(p.apertura, 0);
+    EXPECT_FALSE(p.flags_archivo & ROADF_ENCHEADERS);
+    EXPECT_TRUE(p.miembros.empty());
+}
+
 TEST(CabecerasUnrar, FilesThatAreNotArchivesAreRefusedAtOpen) {
     tipo_opciones_pasada op;
     EXPECT_EQ(pasar(fixture_rar("README.md"), op).apertura, ERAR_BAD_ARCHIVE);
