@@ -2,6 +2,7 @@
 
 #include "i18n/mensajes_descarga.h"
 #include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
 
 #include <cstdio>
 #include <exception>
@@ -18,7 +19,6 @@ void avisar(const QString& que) {
     }
     avisando = true;
     try {
-        ocupado_ocultar(); // the interrupted work may have left it up
         mostrar_error(mensaje_descarga(tipo_mensaje_descarga::error_inesperado).arg(que));
     } catch (...) {
         std::fprintf(stderr, "Tarnyx: %s\n", que.toLocal8Bit().constData());
@@ -33,6 +33,8 @@ TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
 bool TAplicacion::notify(QObject* receptor, QEvent* evento) {
     try {
         return QApplication::notify(receptor, evento);
+    } catch (const trabajo_cancelado&) {
+        // The user stopped the work: nothing went wrong.
     } catch (const std::exception& e) {
         avisar(QString::fromUtf8(e.what()));
     } catch (...) {

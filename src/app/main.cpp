@@ -2,10 +2,10 @@
 // order, and the message loop until the main window closes. A fault that
 // escapes an event handler is shown and the loop goes on (TAplicacion).
 #include "app/aplicacion.h"
+#include "interaccion/trabajo.h"
 #include "platform/senales.h"
 #include "ui/programa.h"
 #include "ui/tform1.h"
-#include "ui/tform2.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,10 +18,15 @@ namespace {
 // then goes on as after a cancel), then the main window, which runs the same
 // close sequence as its close button.
 void cerrar_por_fin_de_sesion() {
-    // A download or an unpacking in progress (the busy window is up) lets
-    // events run now and then; the close waits until that work is over.
-    if (Form2 && Form2->isVisible()) {
-        QTimer::singleShot(200, cerrar_por_fin_de_sesion);
+    // Long work in progress is cancelled first; its caller then stops as
+    // after the user's cancel, and the close follows once it has.
+    if (tipo_trabajo* t = trabajo_en_curso()) {
+        t->cancelado = true;
+        // A question the work is waiting on is answered "cancel".
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<QDialog*>(modal))
+            d->reject();
+        QTimer::singleShot(50, cerrar_por_fin_de_sesion);
         return;
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -1,7 +1,7 @@
 #include "download/api_client.h"
 
 #include "download/http.h"
-#include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 
@@ -31,11 +31,13 @@ QString codificar(const QString& nombre) {
     return QString::fromLatin1(QUrl::toPercentEncoding(nombre, "/"));
 }
 
-// The busy window is closed on every way out of a download.
-struct ventana_ocupado {
-    ventana_ocupado() { ocupado_mostrar(0); }
-    ~ventana_ocupado() { ocupado_ocultar(); }
-};
+// A short exchange with the server, sent from a worker so the windows keep
+// painting; the busy window shows only if it takes long.
+tipo_respuesta_http intercambio(tipo_peticion_http& p) {
+    tipo_trabajo t(modo_servidor);
+    p.trabajo = &t;
+    return en_trabajador(t, [&p] { return enviar_peticion(p); });
+}
 
 QString carpeta_de(const QString& ruta) {
     const qsizetype i = std::max(ruta.lastIndexOf('\\'), ruta.lastIndexOf('/'));
@@ -44,9 +46,8 @@ QString carpeta_de(const QString& ruta) {
 
 QString consulta(const QString& ruta, const QString& miembro) {
     try {
-        tipo_peticion_http p;
-        p.ruta = ruta;
-        tipo_respuesta_http r = enviar_peticion(p);
+        tipo_peticion_http p = peticion_a(ruta);
+        tipo_respuesta_http r = intercambio(p);
         if (r.estado != 200)
             return "0";
         return miembro_como_texto(r.cuerpo, miembro);
@@ -59,14 +60,13 @@ QString consulta(const QString& ruta, const QString& miembro) {
 
 bool TApiClient::login(const QString& usuario, const QString& password, QString& mensaje) {
     mensaje.clear();
-    tipo_peticion_http p;
-    p.post = true;
-    p.ruta = "/tarnyx/login";
-    p.cabeceras << "Content-Type: application/json";
-    p.cuerpo = escribir_json(TLoginRequest{usuario, password});
     tipo_respuesta_http r;
     try {
-        r = enviar_peticion(p);
+        tipo_peticion_http p = peticion_a("/tarnyx/login");
+        p.post = true;
+        p.cabeceras << "Content-Type: application/json";
+        p.cuerpo = escribir_json(TLoginRequest{usuario, password});
+        r = intercambio(p);
     } catch (...) {
         FToken.clear();
         throw;
@@ -113,11 +113,10 @@ bool TApiClient::logout(QString& mensaje) {
         mensaje = "No hay token";
         return false;
     }
-    tipo_peticion_http p;
+    tipo_peticion_http p = peticion_a("/tarnyx/logout");
     p.post = true;
-    p.ruta = "/tarnyx/logout";
     p.cabeceras << bearer(FToken) << "Content-Type: application/json";
-    tipo_respuesta_http r = enviar_peticion(p);
+    tipo_respuesta_http r = intercambio(p);
     FEstado = r.estado;
     const QString cuerpo = recortar(r.cuerpo);
 
@@ -143,34 +142,22 @@ bool TApiClient::logout(QString& mensaje) {
     return false;
 }
 
-bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, QString& mensaje) {
-    ventana_ocupado ocupado;
-    mensaje.clear();
-    if (FToken.isEmpty()) {
-        mensaje = "No hay token";
-        return false;
-    }
-    const QString carpeta = carpeta_de(local_path);
-    if (!carpeta.isEmpty() && !crear_carpetas(carpeta))
-        throw error_transferencia(
-            QString("No se puede crear la carpeta %1").arg(carpeta).toStdString());
+namespace {
 
-    // The body goes to a temporary file beside the target; the target is
-    // replaced only by a whole 200 reply, so a refused or broken download
-    // never destroys a good file nor leaves an error page in its place.
+// The whole download, on the worker: the file is opened, written and
+// committed there, so the window thread never waits on the disk either.
+// The body goes to a temporary file beside the target; the target is
+// replaced only by a whole 200 reply, so a refused, broken or cancelled
+// download never destroys a good file nor leaves an error page in its place.
+int descargar_a_fichero(tipo_peticion_http& p, const QString& local_path) {
     QSaveFile fichero(ruta_host(local_path));
     if (!fichero.open(QIODevice::WriteOnly))
         throw error_transferencia(QString("No se puede crear el fichero %1: %2")
                                       .arg(local_path, fichero.errorString())
                                       .toStdString());
-
-    tipo_peticion_http p;
-    p.ruta = "/tarnyx/download/" + codificar(remoto);
-    p.cabeceras << bearer(FToken);
     p.escribir = [&fichero](const char* datos, size_t largo) {
         return fichero.write(datos, qint64(largo)) == qint64(largo);
     };
-    p.progreso = [](int64_t recibidos, int64_t total) { ocupado_progreso(recibidos, total); };
     tipo_respuesta_http r;
     try {
         r = enviar_peticion(p);
@@ -183,17 +170,44 @@ bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, 
                                           .arg(local_path, motivo)
                                           .toStdString());
         throw;
+    } catch (...) { // cancelled: the temporary file goes
+        fichero.cancelWriting();
+        throw;
     }
-    FEstado = r.estado;
     if (r.estado != 200) {
         fichero.cancelWriting();
-        mensaje = QString("Error HTTP %1").arg(r.estado);
-        return false;
+        return r.estado;
     }
     if (!fichero.commit())
         throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
                                       .arg(local_path, fichero.errorString())
                                       .toStdString());
+    return r.estado;
+}
+
+} // namespace
+
+bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, QString& mensaje) {
+    mensaje.clear();
+    if (FToken.isEmpty()) {
+        mensaje = "No hay token";
+        return false;
+    }
+    const QString carpeta = carpeta_de(local_path);
+    if (!carpeta.isEmpty() && !crear_carpetas(carpeta))
+        throw error_transferencia(
+            QString("No se puede crear la carpeta %1").arg(carpeta).toStdString());
+
+    tipo_peticion_http p = peticion_a("/tarnyx/download/" + codificar(remoto));
+    p.cabeceras << bearer(FToken);
+    tipo_trabajo t(modo_descarga);
+    t.poner_nombre(remoto);
+    p.trabajo = &t;
+    FEstado = en_trabajador(t, [&] { return descargar_a_fichero(p, local_path); });
+    if (FEstado != 200) {
+        mensaje = QString("Error HTTP %1").arg(FEstado);
+        return false;
+    }
     mensaje = "Fichero descargado correctamente";
     return true;
 }

@@ -9,6 +9,7 @@
 #include "download/http.h"
 #include "i18n/mensajes_descarga.h"
 #include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
 #include "platform/nombres_miembro.h"
 #include "platform/rutas.h"
@@ -25,8 +26,9 @@ bool descarga_ok = false;
 namespace {
 
 // How the last fetch ended, for the steps that follow it: the ".rar" try
-// after a refused ".zip", the pictures after the list.
-enum class tipo_fallo { ninguno, rechazado, informado, cancelado };
+// after a refused ".zip", the pictures after the list. cancelado: the user
+// cancelled the password prompt; detenido: the user stopped the transfer.
+enum class tipo_fallo { ninguno, rechazado, informado, cancelado, detenido };
 tipo_fallo ultimo_fallo = tipo_fallo::ninguno;
 
 TApiClient& cliente() {
@@ -34,13 +36,6 @@ TApiClient& cliente() {
         crear_cliente_api();
     return *cliente_api;
 }
-
-// The busy window in unpacking mode around one extraction; it never stays
-// on screen, not even when the extraction throws.
-struct ocupado_descomprimiendo {
-    ocupado_descomprimiendo() { ocupado_mostrar(1); }
-    ~ocupado_descomprimiendo() { ocupado_ocultar(); }
-};
 
 QString nombre_de_fichero(const QString& ruta) {
     return ruta.mid(std::max(ruta.lastIndexOf('\\'), ruta.lastIndexOf('/')) + 1);
@@ -92,6 +87,8 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
         const tipo_fallo f = iniciar_sesion(api, falta);
         if (f != tipo_fallo::ninguno)
             return f;
+    } catch (const trabajo_cancelado&) {
+        return tipo_fallo::detenido;
     } catch (const error_url_insegura& e) {
         mostrar_error(QString::fromUtf8(e.what()));
         return tipo_fallo::informado;
@@ -108,6 +105,10 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
             informar(falta);
             return tipo_fallo::informado;
         }
+    } catch (const trabajo_cancelado&) {
+        // The old file is as it was; the session stays open on the server
+        // until it expires, as after a cut connection.
+        return tipo_fallo::detenido;
     } catch (const std::exception&) {
         informar(falta);
         return tipo_fallo::informado;
@@ -118,6 +119,8 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
             informar(falta);
             return tipo_fallo::informado;
         }
+    } catch (const trabajo_cancelado&) {
+        return tipo_fallo::detenido;
     } catch (const std::exception&) {
         informar(falta);
         return tipo_fallo::informado;
@@ -127,34 +130,42 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
 
 // Unpacks a just-fetched ZIP file. One that cannot be unpacked (damaged, a
 // target folder that cannot be made or written) is reported, and false
-// returned; the file then stays where it was fetched to.
-bool desempaquetar(const QString& destino, const QString& archivo, bool con_ventana) {
+// returned; the file then stays where it was fetched to, as it does when the
+// user cancels the unpacking (nothing reported then).
+bool desempaquetar(const QString& destino, const QString& archivo, bool* cancelado = nullptr) {
     if (!crear_carpetas(destino)) {
         mostrar_error(
             mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(ruta_visible(destino)));
         return false;
     }
     try {
-        std::optional<ocupado_descomprimiendo> ocupado;
-        if (con_ventana)
-            ocupado.emplace();
         unzip_all(destino, archivo);
         return true;
+    } catch (const trabajo_cancelado&) {
+        if (cancelado)
+            *cancelado = true;
+        return false;
     } catch (const std::exception& e) {
         informar_descompresion(archivo, e);
         return false;
     }
 }
 
-// False only when the extras arrived but could not be unpacked (reported).
-bool traer_extras() {
+// Extras the server does not have are no fault; extras that arrived but
+// could not be unpacked are (reported).
+enum class tipo_extras { bien, no_desempaquetados, cancelados };
+
+tipo_extras traer_extras() {
     const QString x = juego_dir(juego_descarga);
     if (!carpeta_contenida(x))
-        return true;
+        return tipo_extras::bien;
     const QString local = main_config.dir_base + "extras\\" + x + "_extra.zip";
     if (!descargar_fichero(x + "_extra.zip", local, false))
-        return true;
-    return desempaquetar(main_config.dir_base + "\\extras", local, false);
+        return ultimo_fallo == tipo_fallo::detenido ? tipo_extras::cancelados : tipo_extras::bien;
+    bool cancelado = false;
+    if (desempaquetar(main_config.dir_base + "\\extras", local, &cancelado))
+        return tipo_extras::bien;
+    return cancelado ? tipo_extras::cancelados : tipo_extras::no_desempaquetados;
 }
 
 void aceptar() {
@@ -164,11 +175,11 @@ void aceptar() {
         // only repeat the first one's prompt or error: every fault of the
         // list, a refusal included, is reported once and ends here.
         const QString lista = base + "tarnyx_list.zip";
-        if (!descargar_fichero("tarnyx_list.zip", lista, true) || !desempaquetar(base, lista, true))
+        if (!descargar_fichero("tarnyx_list.zip", lista, true) || !desempaquetar(base, lista))
             return;
         const QString imagenes = base + "tarnyx_imgs.zip";
         if (descargar_fichero("tarnyx_imgs.zip", imagenes, false))
-            desempaquetar(main_config.dir_imgs, imagenes, true);
+            desempaquetar(main_config.dir_imgs, imagenes);
         return; // the list is not a game: no re-check, no result, dialog stays
     }
     const int n = juego_descarga;
@@ -176,7 +187,7 @@ void aceptar() {
         return;
 
     if (tipo_descarga == 2) {
-        if (!traer_extras())
+        if (traer_extras() != tipo_extras::bien)
             return;
     } else if (games_final[size_t(n)].motor == motor_qmx) {
         const QString d = games_final[size_t(n)].dir;
@@ -194,7 +205,7 @@ void aceptar() {
         }
         const QString zip = main_config.dir_zip + x + ".zip";
         if (!descargar_fichero(x + ".zip", zip, false)) {
-            if (ultimo_fallo == tipo_fallo::cancelado)
+            if (ultimo_fallo == tipo_fallo::cancelado || ultimo_fallo == tipo_fallo::detenido)
                 return;
             const bool zip_rechazado = ultimo_fallo == tipo_fallo::rechazado;
             if (!descargar_fichero(x + ".rar", main_config.dir_zip + x + ".rar", true))
@@ -205,9 +216,14 @@ void aceptar() {
                 borrar_fichero(zip);
         }
         // The game is on disk: extras that cannot be unpacked are reported
-        // but do not undo its download.
-        if (main_config.descargar_extra)
-            traer_extras();
+        // but do not undo its download. Cancelled extras stop the workflow
+        // (the user asked to stop), but the list shows the game's arrival.
+        if (main_config.descargar_extra && traer_extras() == tipo_extras::cancelados) {
+            comprobar_juegos();
+            mostrar_juegos();
+            dialogo_descarga_cerrar();
+            return;
+        }
     }
 
     comprobar_juegos();
@@ -253,6 +269,10 @@ bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar
     return ultimo_fallo == tipo_fallo::ninguno;
 }
 
+bool descarga_cancelada() {
+    return ultimo_fallo == tipo_fallo::detenido;
+}
+
 void descargar_extras() {
     traer_extras();
 }
@@ -272,6 +292,8 @@ void aceptar_descarga() {
     // Runs inside a button's or the start-up's event: nothing may escape.
     try {
         aceptar();
+    } catch (const trabajo_cancelado&) {
+        // A cancel that reached this far ends the workflow quietly too.
     } catch (const std::exception& e) {
         mostrar_error(mensaje_descarga(tipo_mensaje_descarga::error_inesperado)
                           .arg(QString::fromUtf8(e.what())));

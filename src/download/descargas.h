@@ -45,6 +45,11 @@ void aceptar_descarga();
 bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error,
                        const QString& falta = QString());
 
+// Whether the last descargar_fichero ended because the user stopped its
+// transfer (the busy window's Cancel): the workflow then stops without a
+// word.
+bool descarga_cancelada();
+
 // Fetches the extras of juego_descarga and unpacks them into "extras"; an
 // archive that cannot be unpacked is reported.
 void descargar_extras();

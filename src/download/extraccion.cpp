@@ -3,13 +3,14 @@
 #include "platform/nombres_miembro.h"
 #include "rar.h"
 
-#include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
 #include "platform/entrada_disco.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
@@ -27,12 +28,6 @@ struct cerrar_lectura {
 };
 struct cerrar_escritura {
     void operator()(archive* a) const { archive_write_free(a); }
-};
-
-// The busy window goes away however the extraction ends.
-struct ventana_ocupado {
-    ventana_ocupado() { ocupado_mostrar(1); }
-    ~ventana_ocupado() { ocupado_ocultar(); }
 };
 
 // Stored names use "/" (and, from careless Windows tools, "\").
@@ -68,13 +63,22 @@ tipo_miembro_archivo miembro_de(archive_entry* e) {
         (archivo + ": " + (e ? QString::fromLocal8Bit(e) : "error")).toStdString());
 }
 
+// How far the reading is into the archive file, for the busy window.
+void avanzar(tipo_trabajo& t, archive* lector) {
+    t.hechos.store(std::min<int64_t>(archive_filter_bytes(lector, -1), t.total),
+                   std::memory_order_relaxed);
+}
+
 // The member's data, checked: libarchive reports a CRC or size mismatch as
 // a mere warning on the last block, which must fail the member all the same.
-void copiar_datos(const QString& archivo, archive* lector, archive* disco) {
+// A cancel stops it between two blocks.
+void copiar_datos(const QString& archivo, archive* lector, archive* disco, tipo_trabajo& t) {
     const void* buf;
     size_t n;
     la_int64_t pos;
     for (;;) {
+        t.comprobar();
+        avanzar(t, lector);
         const int d = archive_read_data_block(lector, &buf, &n, &pos);
         if (d == ARCHIVE_EOF)
             return;
@@ -87,7 +91,7 @@ void copiar_datos(const QString& archivo, archive* lector, archive* disco) {
     }
 }
 
-void extraer_zip(const QString& archivo, const QString& destino) {
+void extraer_zip(const QString& archivo, const QString& destino, tipo_trabajo& t) {
     crear_carpetas(destino);
     const std::string raiz = QDir::cleanPath(ruta_host(destino)).toStdString();
     std::unique_ptr<archive, cerrar_lectura> lector(archive_read_new());
@@ -103,8 +107,11 @@ void extraer_zip(const QString& archivo, const QString& destino) {
     const std::string host = ruta_host(archivo).toStdString();
     if (archive_read_open_filename(lector.get(), host.c_str(), 1 << 20) != ARCHIVE_OK)
         fallar(archivo, lector.get());
+    t.total = QFileInfo(ruta_host(archivo)).size();
     archive_entry* e = nullptr;
     for (;;) {
+        // Members already written stay; the rest is not begun.
+        t.comprobar();
         const int r = archive_read_next_header(lector.get(), &e);
         if (r == ARCHIVE_EOF)
             break;
@@ -113,6 +120,7 @@ void extraer_zip(const QString& archivo, const QString& destino) {
         const tipo_miembro_archivo m = miembro_de(e);
         if (!miembro_admitido(raiz, m, entrada_disco))
             continue;
+        t.poner_nombre(QString::fromStdString(m.nombre));
         const std::string ruta = ruta_debajo(raiz, m.nombre);
         if (m.clase == clase_miembro::enlace_duro)
             archive_entry_copy_hardlink(e, ruta_debajo(raiz, m.objetivo).c_str());
@@ -124,9 +132,10 @@ void extraer_zip(const QString& archivo, const QString& destino) {
             fallar(archivo, disco.get());
         if (m.clase == clase_miembro::fichero) {
             try {
-                copiar_datos(archivo, lector.get(), disco.get());
-            } catch (const error_extraccion&) {
-                // Nothing damaged is left under the member's name.
+                copiar_datos(archivo, lector.get(), disco.get(), t);
+            } catch (...) {
+                // Nothing damaged or cut short by a cancel is left under
+                // the member's name.
                 archive_write_finish_entry(disco.get());
                 QFile::remove(QString::fromStdString(ruta));
                 throw;
@@ -134,6 +143,8 @@ void extraer_zip(const QString& archivo, const QString& destino) {
         }
         if (archive_write_finish_entry(disco.get()) < ARCHIVE_WARN)
             fallar(archivo, disco.get());
+        t.miembros.fetch_add(1, std::memory_order_relaxed);
+        avanzar(t, lector.get());
     }
     if (archive_write_close(disco.get()) < ARCHIVE_WARN)
         fallar(archivo, disco.get());
@@ -156,21 +167,53 @@ bool es_zip(const QString& archivo) {
     return false;
 }
 
+namespace {
+
+// The unpacking runs on a worker, the busy window in unpacking mode.
+void extraer_zip_aparte(const QString& archivo, const QString& destino) {
+    tipo_trabajo t(modo_descompresion);
+    t.poner_nombre(archivo);
+    en_trabajador(t, [&] { extraer_zip(archivo, destino, t); });
+}
+
+} // namespace
+
 void descomprime_zip(const QString& archivo, const QString& destino) {
-    if (!es_zip(archivo))
-        return;
-    ventana_ocupado ventana;
-    extraer_zip(archivo, destino);
+    if (es_zip(archivo))
+        extraer_zip_aparte(archivo, destino);
 }
 
 void descomprime_rar(const QString& archivo, const QString& destino) {
-    TRAR rar;
-    ventana_ocupado ventana;
-    rar.extractArchive(archivo, destino, QString());
+    tipo_trabajo t(modo_descompresion);
+    t.poner_nombre(archivo);
+    en_trabajador(t, [&] {
+        TRAR rar;
+        // The reader counts bytes per member; the job wants them for the
+        // whole archive, whose size a first walk over the headers gives.
+        rar.prepareArchive(archivo);
+        t.total = rar.archiveInfo().unCompressedSize;
+        QString miembro;
+        int64_t previos = 0;
+        rar.onProgress = [&](TRARArchive* a, const TRARProgressInfo& p) {
+            if (p.fileName != miembro) {
+                t.miembros.fetch_add(1, std::memory_order_relaxed);
+                miembro = p.fileName;
+                previos = t.hechos.load(std::memory_order_relaxed);
+                t.poner_nombre(miembro);
+            }
+            t.hechos.store(previos + p.fileBytesDone, std::memory_order_relaxed);
+            // The member being written is dropped by the reader, which
+            // removes its partial file; no later member is begun.
+            if (t.cancelado)
+                a->abort = true;
+        };
+        rar.extractArchive(archivo, destino, QString());
+    });
+    t.comprobar();
 }
 
 void unzip_all(const QString& destino, const QString& archivo) {
     if (es_zip(archivo))
-        extraer_zip(archivo, destino);
+        extraer_zip_aparte(archivo, destino);
     borrar_fichero(archivo);
 }

@@ -1,6 +1,7 @@
 #include "download/http.h"
 
 #include "download/api_client.h"
+#include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 #include "settings/config.h"
@@ -27,14 +28,14 @@ struct certificados_extra {
     }
 };
 
-void cargar_certificados(certificados_extra& extra, QByteArray& pem) {
-    if (certificado.isEmpty())
+void cargar_certificados(const QString& fichero_pem, certificados_extra& extra, QByteArray& pem) {
+    if (fichero_pem.isEmpty())
         return;
-    if (!leer_fichero(certificado, pem) || pem.isEmpty())
+    if (!leer_fichero(fichero_pem, pem) || pem.isEmpty())
         throw error_transferencia(
             QString("No se puede leer el certificado %1 (clave certificado de la seccion "
                     "servidor)")
-                .arg(certificado)
+                .arg(fichero_pem)
                 .toStdString());
     BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
     while (X509* c = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr))
@@ -42,7 +43,7 @@ void cargar_certificados(certificados_extra& extra, QByteArray& pem) {
     BIO_free(bio);
     if (extra.lista.empty())
         throw error_transferencia(QString("El fichero %1 no contiene ningun certificado PEM")
-                                      .arg(certificado)
+                                      .arg(fichero_pem)
                                       .toStdString());
 }
 
@@ -63,6 +64,8 @@ struct contexto {
 
 size_t al_recibir(char* datos, size_t, size_t largo, void* p) {
     auto* ctx = static_cast<contexto*>(p);
+    if (ctx->peticion->trabajo && ctx->peticion->trabajo->cancelado)
+        return 0;
     if (ctx->peticion->escribir)
         return ctx->peticion->escribir(datos, largo) ? largo : 0;
     // A server that announces no length is stopped here.
@@ -76,14 +79,11 @@ size_t al_recibir(char* datos, size_t, size_t largo, void* p) {
 
 int al_progresar(void* p, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t) {
     auto* ctx = static_cast<contexto*>(p);
-    // Repainting costs far more than a network read: a few times a second
-    // is enough for the eye and keeps the transfer at full speed.
-    auto ahora = std::chrono::steady_clock::now();
-    if (recibidos > 0 && ahora - ctx->ultimo_progreso >= std::chrono::milliseconds(100)) {
-        ctx->ultimo_progreso = ahora;
-        ctx->peticion->progreso(int64_t(recibidos), int64_t(total));
-    }
-    return 0;
+    tipo_trabajo* t = ctx->peticion->trabajo;
+    // Two stores: the busy window reads them at its own pace.
+    t->hechos.store(int64_t(recibidos), std::memory_order_relaxed);
+    t->total.store(int64_t(total), std::memory_order_relaxed);
+    return t->cancelado ? 1 : 0;
 }
 
 struct liberar_curl {
@@ -92,6 +92,41 @@ struct liberar_curl {
 struct liberar_lista {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
+struct liberar_multi {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+
+// The transfer, driven step by step so that a cancel is seen within a
+// tenth of a second even while the server sends nothing.
+CURLcode realizar(CURL* c, const tipo_trabajo* t) {
+    if (t == nullptr)
+        return curl_easy_perform(c);
+    std::unique_ptr<CURLM, liberar_multi> m(curl_multi_init());
+    if (!m || curl_multi_add_handle(m.get(), c) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode r = CURLE_OK;
+    for (;;) {
+        int activos = 0;
+        if (curl_multi_perform(m.get(), &activos) != CURLM_OK) {
+            r = CURLE_RECV_ERROR;
+            break;
+        }
+        if (activos == 0) {
+            int quedan = 0;
+            while (CURLMsg* msg = curl_multi_info_read(m.get(), &quedan))
+                if (msg->msg == CURLMSG_DONE)
+                    r = msg->data.result;
+            break;
+        }
+        if (t->cancelado) {
+            r = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        curl_multi_poll(m.get(), nullptr, 0, 100, nullptr);
+    }
+    curl_multi_remove_handle(m.get(), c);
+    return r;
+}
 
 } // namespace
 
@@ -108,15 +143,23 @@ QString url_de(const QString& ruta) {
     return url_base + ruta;
 }
 
+tipo_peticion_http peticion_a(const QString& ruta) {
+    tipo_peticion_http p;
+    p.url = url_de(ruta);
+    p.servidor = url_base;
+    p.certificado = certificado;
+    return p;
+}
+
 tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    const QByteArray url = url_de(peticion.ruta).toUtf8();
+    const QByteArray url = peticion.url.toUtf8();
     if (!iniciado)
         throw error_transferencia("No se pudo iniciar libcurl");
 
     certificados_extra extra;
     QByteArray pem;
-    cargar_certificados(extra, pem);
+    cargar_certificados(peticion.certificado, extra, pem);
 
     std::unique_ptr<CURL, liberar_curl> h(curl_easy_init());
     if (!h)
@@ -146,7 +189,7 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
     }
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, al_recibir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &ctx);
-    if (peticion.progreso) {
+    if (peticion.trabajo) {
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, al_progresar);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, &ctx);
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -174,16 +217,19 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
     }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
 
-    const CURLcode r = curl_easy_perform(c);
+    const CURLcode r = realizar(c, peticion.trabajo);
+    if (peticion.trabajo)
+        peticion.trabajo->comprobar();
     if (ctx.demasiado_grande || r == CURLE_FILESIZE_EXCEEDED)
         throw error_transferencia(QString("La respuesta de %1 supera %2 bytes")
-                                      .arg(url_base)
+                                      .arg(peticion.servidor)
                                       .arg(limites_respuesta.bytes)
                                       .toStdString());
     if (r != CURLE_OK) {
         QString texto = QString::fromUtf8(error[0] ? error : curl_easy_strerror(r));
-        throw error_transferencia(
-            QString("Fallo de la transferencia con %1 (%2)").arg(url_base, texto).toStdString());
+        throw error_transferencia(QString("Fallo de la transferencia con %1 (%2)")
+                                      .arg(peticion.servidor, texto)
+                                      .toStdString());
     }
     long estado = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);

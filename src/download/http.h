@@ -1,5 +1,7 @@
 // One HTTPS exchange with the download server over libcurl: a fresh handle
-// per call, nothing kept between calls. Used by TApiClient only.
+// per call, nothing kept between calls. Used by TApiClient only, which
+// prepares the request on the window thread (peticion_a reads the server
+// settings) and sends it from a worker (enviar_peticion reads no global).
 #pragma once
 
 #include <QByteArray>
@@ -9,17 +11,28 @@
 #include <cstdint>
 #include <functional>
 
+class tipo_trabajo;
+
 struct tipo_peticion_http {
     bool post = false;
-    QString ruta; // appended to url_base as it is
+    QString url;         // url_base + the path, checked to be https
+    QString servidor;    // url_base, to name the server in an error
+    QString certificado; // the extra CA certificate file (empty: none)
     QList<QByteArray> cabeceras;
     QByteArray cuerpo; // sent with a POST
     // When set, the reply body goes here as it arrives instead of into
     // memory; returning false stops the transfer with an error.
     std::function<bool(const char* datos, size_t largo)> escribir;
-    // Bytes received so far and the announced total (0 when unknown).
-    std::function<void(int64_t recibidos, int64_t total)> progreso;
+    // The job the exchange runs in: it gets the bytes received and the
+    // announced total, and its cancel ends the exchange within a tenth of a
+    // second (trabajo_cancelado). Null: not cancellable.
+    tipo_trabajo* trabajo = nullptr;
 };
+
+// A request to url_base + ruta (the path kept exactly as given), with the
+// server settings of this moment. Throws error_url_insegura when url_base is
+// not https.
+tipo_peticion_http peticion_a(const QString& ruta);
 
 // Bounds of the answers read into memory (login, logout, the two queries),
 // far above any real one: a server that sends too much, or too slowly,
@@ -36,8 +49,8 @@ struct tipo_respuesta_http {
     QByteArray cuerpo; // empty when escribir took it
 };
 
-// Sends the request to url_base + ruta. Throws error_url_insegura when
-// url_base is not https and error_transferencia when no reply arrives whole.
+// Sends the request. Throws error_transferencia when no reply arrives whole,
+// and trabajo_cancelado when its job was cancelled.
 tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion);
 
 // url_base + ruta, refusing anything but https.

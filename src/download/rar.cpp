@@ -290,7 +290,6 @@ bool listArchiveFiles(TRARArchive& a, bool con_eventos, const TRAROnListFile& ha
         if (checkRARResult(rar_dll::RARProcessFile(a.handle, RAR_SKIP, nullptr, nullptr),
                            roListFiles) != 0)
             break;
-        procesar_eventos();
         if (a.abort)
             break;
     }
@@ -323,7 +322,6 @@ bool recorrer_miembros(TRARArchive& a, const QString& carpeta,
                                                     destino[0] ? destino.data() : nullptr, nullptr),
                            roTest) != 0)
             break;
-        procesar_eventos();
         if (a.abort)
             break;
     }

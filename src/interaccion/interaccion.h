@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,15 +50,14 @@ bool preguntar_si_no(const QString& texto);
 // A question with the given icon and buttons; true for Yes or OK.
 bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto);
 
-// The busy window TForm2: modes 0 (downloading) and 1 (unpacking); any other
-// mode leaves its label as it is. Shown and painted at once.
-void ocupado_mostrar(int message_num);
-// Repaints the busy window with the bytes received so far; total <= 0 means
-// the size is not known.
-void ocupado_progreso(int64_t recibidos, int64_t total);
-void ocupado_ocultar();
-// Lets pending window events run (RAR extraction does so once per member).
-void procesar_eventos();
+// Waits for a job of long work (interaccion/trabajo.h): installs the job's
+// waiting hooks, calls arrancar (which starts the worker) and returns once
+// the worker has ended. Meanwhile the program keeps its windows painting,
+// shows the busy window TForm2 in the job's mode (modal, with the job's
+// progress and a Cancel that sets t.cancelado) and answers the worker's
+// questions on the window thread.
+class tipo_trabajo;
+void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar);
 
 // Asks once for the server account password (masked). Empty optional when the
 // user cancels. The text is never kept beyond the call that uses it.

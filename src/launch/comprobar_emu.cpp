@@ -5,6 +5,7 @@
 #include "i18n/idiomas.h"
 #include "i18n/mensajes_descarga.h"
 #include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
 #include "launch/crc32.h"
 #include "launch/nativo.h"
 #include "platform/ficheros.h"
@@ -46,17 +47,24 @@ bool paquete_correcto(const tipo_paquete_emu& p, uint32_t crc_servidor) {
     const QString extras = main_config.dir_base + "extras\\";
     const QString principal = extras + p.principal;
     bool coincide = false;
+    bool cancelado = false;
     try {
         coincide = existe_fichero(principal) && crc32file(principal) == crc_servidor;
+    } catch (const trabajo_cancelado&) {
+        cancelado = true;
     } catch (const std::exception&) {
         coincide = false;
     }
     if (coincide)
         return true;
+    // An unchecked package is not kept either: nothing would check it again
+    // before it runs.
     if (es_imagen_windows(p))
         borrar_fichero(principal);
     else
         borrar_carpeta_entera(extras + p.carpeta);
+    if (cancelado)
+        return false;
     mostrar_error(mensaje_descarga(tipo_mensaje_descarga::paquete_no_coincide)
                       .arg(QString::fromLatin1(p.nombre)));
     return false;
@@ -71,6 +79,8 @@ bool instalar_paquete(const tipo_paquete_emu& p, const QString& descarga, bool c
     try {
         descomprime_zip(descarga, extras + p.carpeta);
         return true;
+    } catch (const trabajo_cancelado&) {
+        // Stopped by the user: cleaned up like a failure, but not reported.
     } catch (const std::exception& e) {
         informar_descompresion(descarga, e);
     }
@@ -127,6 +137,11 @@ bool comprobar_emu(int32_t motor) {
         const QString falta = mensaje_descarga(tipo_mensaje_descarga::falta_paquete)
                                   .arg(nombre, QString::fromLatin1(p->paquete));
         bool ok = descargar_fichero(p->paquete, descarga, true, falta);
+        if (!ok && descarga_cancelada()) {
+            if (carpeta_nueva)
+                borrar_carpeta_vacia(carpeta);
+            return false;
+        }
         // A failed download leaves nothing new at the download path; an
         // older package there (from earlier in this run) is still unpacked.
         if (desempaquetar && existe_fichero(descarga) &&
@@ -149,6 +164,10 @@ bool comprobar_emu(int32_t motor) {
     try {
         if (crc == crc32file(principal))
             return true;
+    } catch (const trabajo_cancelado&) {
+        // Not checked after all: the next launch checks again.
+        crc32_revisado[size_t(motor)] = false;
+        return false;
     } catch (const std::exception&) {
         // An unreadable main file is as good as a different one.
     }

@@ -1,8 +1,11 @@
 #include "crc32.h"
 
 #include "i18n/idiomas.h"
+#include "interaccion/trabajo.h"
+#include "platform/ficheros.h"
 #include "platform/lectura.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -154,21 +157,38 @@ std::runtime_error error_lectura(const QString& ruta, const QString& causa) {
 } // namespace
 
 uint32_t crc32file(const QString& ruta) {
-    // Others may read the archive meanwhile, but nobody may change it while
-    // its checksum is taken.
-    TFicheroLectura f(ruta);
-    if (!f.abierto())
-        throw error_lectura(ruta, f.error());
-    constexpr int64_t tamano_buffer = 524288;
-    static std::unique_ptr<unsigned char[]> buffer(new unsigned char[tamano_buffer]);
-    uint32_t r = 0xFFFFFFFFu;
-    for (;;) {
-        const int64_t leidos = f.leer(buffer.get(), tamano_buffer);
-        if (leidos < 0)
-            throw error_lectura(ruta, f.error());
-        if (leidos == 0)
-            break;
-        r = crc32_bloque(r, buffer.get(), size_t(leidos));
-    }
-    return r ^ 0xFFFFFFFFu;
+    // On a worker: a game archive may take seconds. The reason of a failure
+    // comes back as a value and is worded here, in the interface language.
+    tipo_trabajo t(modo_comprobacion);
+    t.poner_nombre(ruta);
+    QString fallo;
+    const uint32_t crc = en_trabajador(t, [&]() -> uint32_t {
+        // Others may read the archive meanwhile, but nobody may change it
+        // while its checksum is taken.
+        TFicheroLectura f(ruta);
+        if (!f.abierto()) {
+            fallo = f.error();
+            return 0;
+        }
+        t.total = std::max<int64_t>(tamano_de_fichero(ruta), 0);
+        constexpr int64_t tamano_buffer = 524288;
+        const std::unique_ptr<unsigned char[]> buffer(new unsigned char[tamano_buffer]);
+        uint32_t r = 0xFFFFFFFFu;
+        for (;;) {
+            t.comprobar();
+            const int64_t leidos = f.leer(buffer.get(), tamano_buffer);
+            if (leidos < 0) {
+                fallo = f.error();
+                return 0;
+            }
+            if (leidos == 0)
+                break;
+            r = crc32_bloque(r, buffer.get(), size_t(leidos));
+            t.hechos.fetch_add(leidos, std::memory_order_relaxed);
+        }
+        return r ^ 0xFFFFFFFFu;
+    });
+    if (!fallo.isEmpty())
+        throw error_lectura(ruta, fallo);
+    return crc;
 }

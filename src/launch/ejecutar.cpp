@@ -5,6 +5,7 @@
 #include "download/extraccion.h"
 #include "i18n/saltos.h"
 #include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
 #include "launch/comprobar_emu.h"
 #include "launch/crc32.h"
 #include "launch/lanzamiento.h"
@@ -68,6 +69,10 @@ std::optional<QString> preparar_archivo(int n, const QString& d, uint8_t k) {
             descomprime_zip(archivo, t);
         else
             descomprime_rar(archivo, t);
+    } catch (const trabajo_cancelado&) {
+        // Half a game is of no use; the launch stops quietly.
+        borrar_carpeta_entera(t);
+        throw;
     } catch (const error_extraccion& e) {
         informar_descompresion(archivo, e); // the launch ends here
         return std::nullopt;
@@ -149,6 +154,8 @@ void form_principal_execute() {
     // archive) ends the launch with the reason shown.
     try {
         ejecutar(n);
+    } catch (const trabajo_cancelado&) {
+        // The user stopped a checksum or an unpacking: nothing to report.
     } catch (const std::exception& e) {
         mostrar_error(QString::fromUtf8(e.what()));
     }

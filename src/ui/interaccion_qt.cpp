@@ -3,9 +3,9 @@
 
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
+#include "interaccion/trabajo.h"
 #include "ui/escala.h"
 #include "ui/tform1.h"
-#include "ui/tform2.h"
 #include "ui/tform5.h"
 
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -70,11 +72,17 @@ QString sin_retornos(QString texto) {
     return texto.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
 }
 
-// The busy window must be on screen before the blocking work starts: the
-// window system gets the chance to map it, then it is painted at once.
-void pintar_ya(QWidget* w) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    w->repaint();
+// A question from the worker of a long job is answered on the window
+// thread, which waits for the job meanwhile; elsewhere it simply runs.
+template <class F> auto en_ventana(F f) -> decltype(f()) {
+    using R = decltype(f());
+    if constexpr (std::is_void_v<R>) {
+        en_hilo_ventana(f);
+    } else {
+        std::optional<R> r;
+        en_hilo_ventana([&] { r.emplace(f()); });
+        return std::move(*r);
+    }
 }
 
 } // namespace
@@ -92,14 +100,18 @@ void mostrar_error(const QString& texto) {
 }
 
 void mostrar_caja(tipo_icono icono, const QString& titulo_caja, const QString& texto) {
-    TCaja m(icono, titulo_caja, sin_retornos(texto), QMessageBox::Ok);
-    m.exec();
+    en_ventana([&] {
+        TCaja m(icono, titulo_caja, sin_retornos(texto), QMessageBox::Ok);
+        m.exec();
+    });
 }
 
 void mostrar_encabezado(tipo_icono icono, const QString& encabezado, const QString& cuerpo) {
-    TCaja m(icono, QString(), sin_retornos(encabezado), QMessageBox::Ok);
-    m.setInformativeText(sin_retornos(cuerpo));
-    m.exec();
+    en_ventana([&] {
+        TCaja m(icono, QString(), sin_retornos(encabezado), QMessageBox::Ok);
+        m.setInformativeText(sin_retornos(cuerpo));
+        m.exec();
+    });
 }
 
 bool preguntar_si_no(const QString& texto) {
@@ -114,35 +126,12 @@ bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto) {
         mostrar_caja(icono, QString(), texto);
         return true;
     }
-    TCaja m(icono, QString(), sin_retornos(texto), si | no);
-    m.setDefaultButton(si);
-    m.setEscapeButton(no);
-    return m.exec() == si;
-}
-
-void ocupado_mostrar(int message_num) {
-    if (!Form2)
-        return;
-    Form2->message_num = message_num;
-    if (Form2->isVisible())
-        Form2->hide();
-    Form2->show();
-    Form2->raise();
-    pintar_ya(Form2);
-}
-
-void ocupado_progreso(int64_t recibidos, int64_t total) {
-    if (Form2 && Form2->isVisible())
-        Form2->progreso(recibidos, total);
-}
-
-void ocupado_ocultar() {
-    if (Form2)
-        Form2->hide();
-}
-
-void procesar_eventos() {
-    QCoreApplication::processEvents();
+    return en_ventana([&] {
+        TCaja m(icono, QString(), sin_retornos(texto), si | no);
+        m.setDefaultButton(si);
+        m.setEscapeButton(no);
+        return m.exec() == si;
+    });
 }
 
 std::optional<QString> pedir_password(const QString& usuario) {
@@ -152,14 +141,16 @@ std::optional<QString> pedir_password(const QString& usuario) {
         u"Contraseña de %1:", u"Password for %1:", u"Passwort für %1:", u"Mot de passe de %1 :",
         u"Password di %1:"};
     const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
-    QInputDialog d(padre());
-    d.setWindowTitle(titulo());
-    d.setLabelText(QString::fromUtf16(textos[l]).arg(usuario));
-    d.setTextEchoMode(QLineEdit::Password);
-    d.setInputMode(QInputDialog::TextInput);
-    if (d.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return d.textValue();
+    return en_ventana([&]() -> std::optional<QString> {
+        QInputDialog d(padre());
+        d.setWindowTitle(titulo());
+        d.setLabelText(QString::fromUtf16(textos[l]).arg(usuario));
+        d.setTextEchoMode(QLineEdit::Password);
+        d.setInputMode(QInputDialog::TextInput);
+        if (d.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return d.textValue();
+    });
 }
 
 void dialogo_descarga_mostrar(int) {
@@ -178,11 +169,13 @@ void terminar_programa(int codigo) {
 }
 
 QString elegir_fichero(const QString& carpeta, const QString& filtro) {
-    return QFileDialog::getOpenFileName(padre(), QString(), carpeta, filtro);
+    return en_ventana(
+        [&] { return QFileDialog::getOpenFileName(padre(), QString(), carpeta, filtro); });
 }
 
 QString elegir_carpeta(const QString& carpeta) {
-    return QFileDialog::getExistingDirectory(padre(), QString(), carpeta);
+    return en_ventana(
+        [&] { return QFileDialog::getExistingDirectory(padre(), QString(), carpeta); });
 }
 
 QString version_lista_servidor() {

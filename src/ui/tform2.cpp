@@ -1,37 +1,103 @@
 #include "ui/tform2.h"
 
 #include "i18n/idiomas.h"
+#include "interaccion/trabajo.h"
+#include "settings/config.h"
 #include "ui/escala.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
 TForm2* Form2 = nullptr;
 
 namespace {
-constexpr int ancho = 246;
-constexpr int alto = 71;
+
+constexpr int ancho = 300;
+constexpr int alto = 146;
+constexpr int fuente = 11;
+// Samples older than this no longer count for the speed.
+constexpr int64_t ventana_velocidad_ms = 3000;
+
+// The busy window's own words, in the interface languages.
+enum tipo_texto_ocupado { comprobando, conectando, cancelando, velocidad, ficheros };
+constexpr const char16_t* textos_ocupado[][num_idiomas] = {
+    {u"Comprobando...", u"Checking...", u"Prüfen...", u"Vérification...", u"Verifica..."},
+    {u"Conectando...", u"Connecting...", u"Verbinden...", u"Connexion...", u"Connessione..."},
+    {u"Cancelando...", u"Cancelling...", u"Wird abgebrochen...", u"Annulation...",
+     u"Annullamento..."},
+    {u"%1/s, quedan %2", u"%1/s, %2 left", u"%1/s, noch %2", u"%1/s, %2 restantes",
+     u"%1/s, %2 rimanenti"},
+    {u"%1 ficheros", u"%1 files", u"%1 Dateien", u"%1 fichiers", u"%1 file"},
+};
+
+QString texto(tipo_texto_ocupado t) {
+    const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
+    return QString::fromUtf16(textos_ocupado[t][l]);
+}
+
+QString tamano(int64_t bytes) {
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString duracion(int64_t segundos) {
+    if (segundos >= 3600)
+        return QStringLiteral("%1 h %2 min")
+            .arg(segundos / 3600)
+            .arg(segundos % 3600 / 60, 2, 10, QLatin1Char('0'));
+    if (segundos >= 60)
+        return QStringLiteral("%1 min %2 s")
+            .arg(segundos / 60)
+            .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 s").arg(segundos);
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, int y, int alto_, int pixeles, bool negrita) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setAlignment(Qt::AlignCenter);
+    colocar(l, 8, y, ancho - 16, alto_);
+    fuente_propia(l, pixeles, negrita);
+    return l;
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget* padre) : QWidget(padre) {
     Form2 = this;
     setObjectName(QStringLiteral("Form2"));
-    // A title but no title-bar buttons: the work it waits for ends it.
+    // A title but no title-bar buttons: the work it waits for ends it, or
+    // its Cancel button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ancho, alto);
+    // Nothing else may start a second job while one runs.
+    setWindowModality(Qt::ApplicationModal);
     familia_de_diseno(this);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = etiqueta(this, "Label1", 2, 36, 20, true);
     Label1->setWordWrap(true);
-    // The upper part holds the mode's word; the lower one the progress of a
-    // download (bytes received, and the share when the size is known).
-    colocar(Label1, 8, 2, ancho - 16, 44);
-    fuente_propia(Label1, 20, true);
+    Label2 = etiqueta(this, "Label2", 40, 16, fuente, false);
+    Label3 = etiqueta(this, "Label3", 58, 16, fuente, false);
+    Label4 = etiqueta(this, "Label4", 76, 16, fuente, false);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    colocar(ProgressBar1, 8, 96, ancho - 16, 10);
+    Button1 = new QPushButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    colocar(Button1, (ancho - 100) / 2, 114, 100, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::cancelar);
+    reloj_ = new QTimer(this);
+    reloj_->setInterval(50);
+    connect(reloj_, &QTimer::timeout, this, &TForm2::actualizar);
+    escalar_ventana(this, QSize(ancho, alto), fuente, 96);
 }
 
 TForm2::~TForm2() {
@@ -40,56 +106,120 @@ TForm2::~TForm2() {
 }
 
 void TForm2::showEvent(QShowEvent* e) {
-    if (message_num == 0)
+    if (message_num == modo_descarga)
         Label1->setText(list_descarga[mensaje_descargando]);
-    else if (message_num == 1)
+    else if (message_num == modo_descompresion)
         Label1->setText(QStringLiteral("Unzip..."));
-    recibidos_ = 0;
-    total_ = 0;
+    else if (message_num == modo_comprobacion)
+        Label1->setText(texto(comprobando));
+    else if (message_num == modo_servidor)
+        Label1->setText(texto(conectando));
+    // Qt's own word, in the language of its loaded translation.
+    Button1->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    Button1->setEnabled(trabajo_ != nullptr);
     centrar_en_pantalla(this, 1);
     QWidget::showEvent(e);
 }
 
-void TForm2::progreso(int64_t recibidos, int64_t total) {
-    recibidos_ = recibidos;
-    total_ = total;
-    // Painted at once: the transfer holds the thread, no event loop runs.
-    repaint();
+void TForm2::empezar(tipo_trabajo* t) {
+    trabajo_ = t;
+    message_num = t->modo;
+    muestras_.clear();
+    desde_.start();
+    for (QLabel* l : {Label2, Label3, Label4})
+        l->clear();
+    ProgressBar1->setRange(0, 1000);
+    ProgressBar1->setValue(0);
+    escalar_ventana(this, QSize(ancho, alto), fuente, main_config.escala);
+    if (isVisible())
+        hide();
+    show();
+    raise();
+    activateWindow();
+    Button1->setFocus();
+    actualizar();
+    reloj_->start();
 }
 
-QString TForm2::texto_progreso() const {
-    if (recibidos_ <= 0 && total_ <= 0)
-        return QString();
-    const QLocale local;
-    QString t = local.formattedDataSize(recibidos_, 1, QLocale::DataSizeTraditionalFormat);
-    if (total_ > 0) {
-        const int64_t por_ciento = std::clamp<int64_t>(recibidos_ * 100 / total_, 0, 100);
-        t += QStringLiteral(" / ") +
-             local.formattedDataSize(total_, 1, QLocale::DataSizeTraditionalFormat) +
-             QStringLiteral("  (%1 %)").arg(por_ciento);
+void TForm2::terminar() {
+    reloj_->stop();
+    trabajo_ = nullptr;
+    hide();
+}
+
+void TForm2::actualizar() {
+    if (!trabajo_)
+        return;
+    const tipo_trabajo& t = *trabajo_;
+    const int64_t hechos = t.hechos.load(std::memory_order_relaxed);
+    const int64_t total = t.total.load(std::memory_order_relaxed);
+    const QString nombre = t.nombre().section('\\', -1).section('/', -1);
+    Label2->setText(
+        QFontMetrics(Label2->font()).elidedText(nombre, Qt::ElideMiddle, Label2->width()));
+
+    QString cifras;
+    if (hechos > 0 || total > 0) {
+        cifras = tamano(hechos);
+        if (total > 0)
+            cifras +=
+                QStringLiteral(" / ") + tamano(total) +
+                QStringLiteral("  (%1 %)").arg(std::clamp<int64_t>(hechos * 100 / total, 0, 100));
     }
-    return t;
+    Label3->setText(cifras);
+
+    if (total > 0) {
+        ProgressBar1->setRange(0, 1000);
+        ProgressBar1->setValue(int(std::clamp<int64_t>(hechos * 1000 / total, 0, 1000)));
+    } else {
+        ProgressBar1->setRange(0, 0); // moving to and fro: size not known
+    }
+
+    const int64_t ahora = desde_.elapsed();
+    muestras_.emplace_back(ahora, hechos);
+    while (muestras_.size() > 2 && ahora - muestras_.front().first > ventana_velocidad_ms)
+        muestras_.pop_front();
+
+    if (t.cancelado) {
+        Label4->setText(texto(cancelando));
+        Button1->setEnabled(false);
+    } else if (t.modo == modo_descompresion) {
+        const int32_t n = t.miembros.load(std::memory_order_relaxed);
+        Label4->setText(n > 0 ? texto(ficheros).arg(n) : QString());
+    } else {
+        const int64_t ms = muestras_.back().first - muestras_.front().first;
+        const int64_t bytes = muestras_.back().second - muestras_.front().second;
+        // A second of samples before any figure: the first ones are noise.
+        if (ms >= 1000 && bytes > 0) {
+            const int64_t por_segundo = bytes * 1000 / ms;
+            const QString resto = total > hechos
+                                      ? duracion((total - hechos + por_segundo - 1) / por_segundo)
+                                      : QStringLiteral("?");
+            Label4->setText(texto(velocidad).arg(tamano(por_segundo), resto));
+        }
+    }
 }
 
-void TForm2::paintEvent(QPaintEvent*) {
-    const QString texto = texto_progreso();
-    if (texto.isEmpty())
+void TForm2::cancelar() {
+    if (!trabajo_)
         return;
-    QPainter p(this);
-    QFont f = font();
-    f.setPixelSize(11);
-    f.setBold(false);
-    p.setFont(f);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(8, 46, width() - 16, 14), Qt::AlignCenter, texto);
-    if (total_ <= 0)
+    trabajo_->cancelado = true;
+    actualizar();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        cancelar();
         return;
-    // A thin bar along the bottom edge, under the figures.
-    const double parte =
-        std::clamp(static_cast<double>(recibidos_) / static_cast<double>(total_), 0.0, 1.0);
-    const QRect barra(8, height() - 8, width() - 16, 5);
-    p.fillRect(barra, palette().color(QPalette::Mid));
-    p.fillRect(
-        QRect(barra.left(), barra.top(), static_cast<int>(barra.width() * parte), barra.height()),
-        palette().color(QPalette::Highlight));
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm2::closeEvent(QCloseEvent* e) {
+    // The window goes when the work has stopped, not before.
+    if (trabajo_) {
+        cancelar();
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }

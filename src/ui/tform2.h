@@ -1,11 +1,20 @@
-// The busy window: a small modeless window with one large label, shown while
-// a download or an unpacking blocks the program. It takes no input.
+// The busy window: a small modal window with one large label, shown while
+// long work runs on a worker (a download, an unpacking, a checksum). It
+// paints the work's progress several times a second and lets the user
+// cancel it (its Cancel button, Escape, or closing it).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
+#include <utility>
 
 class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class tipo_trabajo;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -13,24 +22,39 @@ public:
     explicit TForm2(QWidget* padre = nullptr);
     ~TForm2() override;
 
-    // 0: downloading (the active language's text), 1: unpacking; any other
-    // mode leaves the label as it is.
+    // 0: downloading (the active language's text), 1: unpacking, 2: checking
+    // a file, 3: talking to the server; any other mode leaves the label as
+    // it is.
     int message_num = 0;
-    // Bytes received and expected; total <= 0 means the size is not known
-    // (no share and no bar then).
-    void progreso(int64_t recibidos, int64_t total);
-    // The figures the window shows under its label; empty before any progress.
-    QString texto_progreso() const;
 
-    QLabel* Label1;
+    // Shows the window for a job (in the job's mode) and follows it until
+    // terminar; the job must outlive the showing.
+    void empezar(tipo_trabajo* t);
+    void terminar();
+    // Reads the job's progress into the labels (the window's timer does so
+    // every 50 ms).
+    void actualizar();
+    // The user's cancel: the job is told, the button says it is heard.
+    void cancelar();
+
+    QLabel* Label1; // the mode
+    QLabel* Label2; // the file or member
+    QLabel* Label3; // bytes done and expected, the share
+    QLabel* Label4; // speed and time left, or the members written
+    QProgressBar* ProgressBar1;
+    QPushButton* Button1; // Cancel
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
-    int64_t recibidos_ = 0;
-    int64_t total_ = 0;
+    tipo_trabajo* trabajo_ = nullptr;
+    QTimer* reloj_;
+    QElapsedTimer desde_;
+    // Recent (milliseconds, bytes) samples for the speed.
+    std::deque<std::pair<int64_t, int64_t>> muestras_;
 };
 
 extern TForm2* Form2;

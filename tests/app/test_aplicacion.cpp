@@ -63,8 +63,6 @@ TEST_F(Guardia, AFaultInAnEventHandlerBecomesAMessage) {
         EXPECT_TRUE(guion.errores[0].startsWith("An unexpected error occurred."))
             << guion.errores[0].toStdString();
         EXPECT_TRUE(guion.errores[0].contains(c.detalle)) << guion.errores[0].toStdString();
-        // A busy window that the interrupted work left up goes away first.
-        EXPECT_EQ(guion.ocupado, QStringList{"ocultar"});
     }
 }
 

@@ -179,7 +179,7 @@ TEST_F(Api, DownloadWithoutTokenFailsAtOnce) {
     EXPECT_FALSE(cliente.downloadFile("x.zip", base.windows + "x.zip", msg));
     EXPECT_EQ(msg, "No hay token");
     EXPECT_TRUE(srv.servidor->peticiones().empty());
-    EXPECT_EQ(guion.ocupado, (QStringList{"mostrar 0", "ocultar"}));
+    EXPECT_TRUE(guion.trabajos.isEmpty()); // no work, no busy window
     EXPECT_FALSE(base.existe("x.zip"));
 }
 

@@ -53,8 +53,16 @@ TEST_F(LectorRar, ExtractsIntoAFolderGivenWithoutTrailingSeparatorThatDoesNotExi
     EXPECT_FALSE(QFileInfo::exists(base.host + "TEMP/juego/nuevotestdir"));
     EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
     EXPECT_EQ(guion.mensajes(), 0);
-    // Window events run once per member, in both passes.
-    EXPECT_GE(guion.eventos_procesados, 6);
+    // The busy window could follow it: the bytes written against the
+    // archive's whole size (its link's target is no data), each member with
+    // data, the last one by name.
+    ASSERT_EQ(guion.trabajos.size(), 1);
+    const tipo_trabajo_visto& t = guion.trabajos[0];
+    EXPECT_GT(t.hechos, t.total * 9 / 10);
+    EXPECT_LE(t.hechos, t.total);
+    EXPECT_GE(t.miembros, 2);
+    EXPECT_FALSE(t.nombre.isEmpty());
+    EXPECT_FALSE(t.cancelado);
 }
 
 TEST_F(LectorRar, MultiVolumeSetIsReadFromItsFirstVolumeAndSplitMembersCountOnce) {

@@ -101,7 +101,8 @@ TEST_F(ExtraccionZip, UnzipAllExtractsAndDeletesTheDownloadEvenWhenItIsNoZip) {
     unzip_all(base.windows + "imgs", base.windows + "tarnyx_imgs.zip");
     EXPECT_FALSE(base.existe("tarnyx_imgs.zip"));
     EXPECT_FALSE(base.existe("imgs"));
-    EXPECT_TRUE(guion.ocupado.isEmpty());
+    // Unpacking the real archive was the only long work.
+    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
 }
 
 } // namespace

@@ -210,6 +210,9 @@ void TUsuario::mirar() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || w == atendido_ || ocupados_.contains(w) || !w->isVisible())
         return;
+    // The busy window is no question: the user watches it go.
+    if (w->objectName() == QStringLiteral("Form2"))
+        return;
     atendido_ = w;
     const tipo_dialogo d = describir(w);
     vistos_ << d;

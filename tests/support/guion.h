@@ -3,6 +3,7 @@
 #pragma once
 
 #include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,16 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+
+// A job of long work as it ended: its mode, what it named, its last
+// progress and whether it was cancelled.
+struct tipo_trabajo_visto {
+    int modo = 0;
+    QString nombre;
+    int64_t hechos = 0, total = 0;
+    int32_t miembros = 0;
+    bool cancelado = false;
+};
 
 // One message box or question as the user saw it.
 struct tipo_caja {
@@ -29,8 +40,11 @@ struct tipo_guion {
     QList<tipo_caja> cajas;
     std::deque<bool> respuestas;                  // for preguntar_si_no; empty: "No"
     std::deque<std::optional<QString>> passwords; // for pedir_password; empty: cancel
-    QStringList ocupado;                          // "mostrar 0", "progreso 10/20", "ocultar"
-    int eventos_procesados = 0;
+    QStringList ocupado; // "mostrar <mode>" and "ocultar" around each job of long work
+    QList<tipo_trabajo_visto> trabajos;
+    // Called over and over while a job runs (on the test's thread): a test
+    // looks at the job's progress here, or cancels it.
+    std::function<void(tipo_trabajo&)> al_esperar;
     // The download dialog: the kinds it was shown for, and the buttons the
     // user presses while it is open (true Accept, false Cancel; empty: Cancel).
     QList<int> dialogos_descarga;

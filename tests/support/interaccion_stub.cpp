@@ -1,6 +1,12 @@
 #include "download/descargas.h"
 #include "guion.h"
 #include "interaccion/interaccion.h"
+#include "interaccion/trabajo.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 tipo_guion guion;
 
@@ -22,9 +28,11 @@ QStringList* lista_de(tipo_icono icono) {
 } // namespace
 
 void mostrar_caja(tipo_icono icono, const QString& titulo, const QString& texto) {
-    guion.cajas << tipo_caja{icono, titulo, texto, QString(), tipo_botones::aceptar};
-    if (QStringList* l = lista_de(icono))
-        *l << texto;
+    en_hilo_ventana([&] {
+        guion.cajas << tipo_caja{icono, titulo, texto, QString(), tipo_botones::aceptar};
+        if (QStringList* l = lista_de(icono))
+            *l << texto;
+    });
 }
 void mostrar_info(const QString& texto) {
     mostrar_caja(tipo_icono::informacion, QString(), texto);
@@ -36,9 +44,11 @@ void mostrar_error(const QString& texto) {
     mostrar_caja(tipo_icono::error, QString(), texto);
 }
 void mostrar_encabezado(tipo_icono icono, const QString& encabezado, const QString& cuerpo) {
-    guion.cajas << tipo_caja{icono, QString(), encabezado, cuerpo, tipo_botones::aceptar};
-    if (QStringList* l = lista_de(icono))
-        *l << encabezado;
+    en_hilo_ventana([&] {
+        guion.cajas << tipo_caja{icono, QString(), encabezado, cuerpo, tipo_botones::aceptar};
+        if (QStringList* l = lista_de(icono))
+            *l << encabezado;
+    });
 }
 
 bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto) {
@@ -46,29 +56,76 @@ bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto) {
         mostrar_caja(icono, QString(), texto);
         return true;
     }
-    guion.cajas << tipo_caja{icono, QString(), texto, QString(), botones};
-    guion.preguntas << texto;
-    if (guion.respuestas.empty())
-        return false;
-    bool r = guion.respuestas.front();
-    guion.respuestas.pop_front();
+    bool r = false;
+    en_hilo_ventana([&] {
+        guion.cajas << tipo_caja{icono, QString(), texto, QString(), botones};
+        guion.preguntas << texto;
+        if (guion.respuestas.empty())
+            return;
+        r = guion.respuestas.front();
+        guion.respuestas.pop_front();
+    });
     return r;
 }
 bool preguntar_si_no(const QString& texto) {
     return preguntar(tipo_icono::pregunta, tipo_botones::si_no, texto);
 }
 
-void ocupado_mostrar(int message_num) {
-    guion.ocupado << QString("mostrar %1").arg(message_num);
-}
-void ocupado_progreso(int64_t recibidos, int64_t total) {
-    guion.ocupado << QString("progreso %1/%2").arg(recibidos).arg(total);
-}
-void ocupado_ocultar() {
+// Waits as the program does, but without windows: the worker's questions are
+// answered on this thread (the scripted answers are never touched by two
+// threads), and the test's hook may look at the job, or cancel it, while it
+// runs.
+void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar) {
+    guion.ocupado << QString("mostrar %1").arg(t.modo);
+    struct pedido {
+        const std::function<void()>* f;
+        bool hecho = false;
+        std::exception_ptr error;
+    };
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<pedido*> cola;
+    t.en_ventana = [&](const std::function<void()>& f) {
+        pedido p{&f, false, nullptr};
+        std::unique_lock l(m);
+        cola.push_back(&p);
+        cv.notify_all();
+        cv.wait(l, [&] { return p.hecho; });
+        if (p.error)
+            std::rethrow_exception(p.error);
+    };
+    arrancar();
+    for (;;) {
+        pedido* p = nullptr;
+        {
+            std::unique_lock l(m);
+            if (!cola.empty()) {
+                p = cola.front();
+                cola.pop_front();
+            }
+        }
+        if (p) {
+            try {
+                (*p->f)();
+            } catch (...) {
+                p->error = std::current_exception();
+            }
+            std::lock_guard l(m);
+            p->hecho = true;
+            cv.notify_all();
+            continue;
+        }
+        if (guion.al_esperar)
+            guion.al_esperar(t);
+        if (t.terminado())
+            break;
+        std::unique_lock l(m);
+        cv.wait_for(l, std::chrono::milliseconds(1), [&] { return !cola.empty(); });
+    }
+    t.en_ventana = nullptr;
+    guion.trabajos << tipo_trabajo_visto{t.modo,  t.nombre(), t.hechos,
+                                         t.total, t.miembros, t.cancelado};
     guion.ocupado << "ocultar";
-}
-void procesar_eventos() {
-    ++guion.eventos_procesados;
 }
 
 std::optional<QString> pedir_password(const QString&) {
