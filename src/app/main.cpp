@@ -2,44 +2,16 @@
 // order, and the message loop until the main window closes. A fault that
 // escapes an event handler is shown and the loop goes on (TAplicacion).
 #include "app/aplicacion.h"
-#include "interaccion/trabajo.h"
+#include "app/fin_de_sesion.h"
 #include "platform/senales.h"
 #include "ui/programa.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QTimer>
 
 namespace {
-
-// The end of the desktop session: close any modal dialog first (its caller
-// then goes on as after a cancel), then the main window, which runs the same
-// close sequence as its close button.
-void cerrar_por_fin_de_sesion() {
-    // Long work in progress is cancelled first; its caller then stops as
-    // after the user's cancel, and the close follows once it has.
-    if (tipo_trabajo* t = trabajo_en_curso()) {
-        t->cancelado = true;
-        // A question the work is waiting on is answered "cancel".
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* d = qobject_cast<QDialog*>(modal))
-            d->reject();
-        QTimer::singleShot(50, cerrar_por_fin_de_sesion);
-        return;
-    }
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* d = qobject_cast<QDialog*>(modal))
-            d->reject();
-        else
-            modal->close();
-        QTimer::singleShot(50, cerrar_por_fin_de_sesion);
-        return;
-    }
-    if (Form1)
-        Form1->close();
-}
 
 // Whoever starts the program for a test (the smoke start) may name a file in
 // TARNYX_AVISO_VENTANA: it is created once the main window is on screen and

@@ -186,7 +186,7 @@ void descomprime_zip(const QString& archivo, const QString& destino) {
 void descomprime_rar(const QString& archivo, const QString& destino) {
     tipo_trabajo t(modo_descompresion);
     t.poner_nombre(archivo);
-    en_trabajador(t, [&] {
+    const bool completo = en_trabajador(t, [&] {
         TRAR rar;
         // The reader counts bytes per member; the job wants them for the
         // whole archive, whose size a first walk over the headers gives.
@@ -207,9 +207,11 @@ void descomprime_rar(const QString& archivo, const QString& destino) {
             if (t.cancelado)
                 a->abort = true;
         };
-        rar.extractArchive(archivo, destino, QString());
+        return rar.extractArchive(archivo, destino, QString());
     });
-    t.comprobar();
+    // A cancel that came after the last member changes nothing.
+    if (!completo)
+        t.comprobar();
 }
 
 void unzip_all(const QString& destino, const QString& archivo) {

@@ -8,6 +8,7 @@
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
 #include "i18n/mensajes_descarga.h"
+#include "interaccion/trabajo.h"
 #include "platform/rutas.h"
 #include "settings/opciones.h"
 #include "support/guion.h"
@@ -207,6 +208,43 @@ TEST_F(Flujo, ConnectionClosedHalfWayLeavesTheOldArchive) {
     EXPECT_EQ(guion.errores, (QStringList{error_descarga, error_descarga}));
     EXPECT_TRUE(pedido("JUEGO1.rar"));
     EXPECT_EQ(guion.ocupado.back(), "ocultar");
+}
+
+// The user presses Cancel in the busy window once the download has bytes:
+// the old archive stays as it was, and nothing follows (no ".rar" try, no
+// extras, no unpacking, no message). The game list likewise: no unpacking,
+// no pictures.
+TEST_F(Flujo, ACancelledDownloadKeepsTheOldFileAndStopsThere) {
+    guion.al_esperar = [](tipo_trabajo& t) {
+        if (t.modo == modo_descarga && t.hechos > 0)
+            t.cancelado = true;
+    };
+    main_config.descargar_extra = true;
+    base.escribir("zip_games/JUEGO1.zip", "archivo bueno");
+    srv.guion_lento("GET", "/tarnyx/download/JUEGO1.zip", std::string(4 << 20, 'n'), 16 * 1024, 20);
+    guion.botones_descarga = {true, false};
+    EXPECT_FALSE(descargar_juego(0, 3));
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "archivo bueno");
+    EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.zip"});
+    EXPECT_FALSE(pedido("JUEGO1.rar"));
+    EXPECT_FALSE(pedido("JUEGO1_extra.zip"));
+    EXPECT_EQ(guion.mensajes(), 0);
+    ASSERT_FALSE(guion.trabajos.isEmpty());
+    EXPECT_TRUE(guion.trabajos.back().cancelado);
+
+    guion.limpiar();
+    guion.al_esperar = [](tipo_trabajo& t) {
+        if (t.modo == modo_descarga && t.hechos > 0)
+            t.cancelado = true;
+    };
+    srv.guion_lento("GET", "/tarnyx/download/tarnyx_list.zip", std::string(4 << 20, 'l'), 16 * 1024,
+                    20);
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    EXPECT_FALSE(base.existe("tarnyx_list.zip"));
+    EXPECT_FALSE(pedido("tarnyx_imgs.zip"));
+    EXPECT_EQ(guion.mensajes(), 0);
+    for (const tipo_trabajo_visto& t : guion.trabajos)
+        EXPECT_NE(t.modo, modo_descompresion);
 }
 
 TEST_F(Flujo, FolderNamesMustStayInside) {

@@ -8,6 +8,7 @@
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
 #include "i18n/mensajes_descarga.h"
+#include "interaccion/trabajo.h"
 #include "launch/comprobar_emu.h"
 #include "launch/crc32.h"
 #include "support/guion.h"
@@ -74,6 +75,23 @@ TEST_F(Paquetes, MissingPackageAcceptedIsInstalledAndChecked) {
     // The next call finds it and compares once with the server: no offer.
     EXPECT_TRUE(comprobar_emu(1));
     EXPECT_EQ(guion.preguntas.size(), 1);
+}
+
+TEST_F(Paquetes, ACancelledPackageDownloadIsNeitherUnpackedNorChecked) {
+    srv.guion_lento("GET", "/tarnyx/download/scummvm.zip", std::string(4 << 20, 'p'), 16 * 1024,
+                    20);
+    crc_servidor("scummvm", 1234);
+    guion.respuestas = {true};
+    guion.al_esperar = [](tipo_trabajo& t) {
+        if (t.modo == modo_descarga && t.hechos > 0)
+            t.cancelado = true;
+    };
+    EXPECT_FALSE(comprobar_emu(1));
+    EXPECT_FALSE(base.existe("extras/scummvm"));
+    EXPECT_FALSE(base.existe("TEMP/scummvm.zip"));
+    EXPECT_EQ(consultas_crc("scummvm"), 0);
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(guion.preguntas.size(), 1); // only the offer
 }
 
 TEST_F(Paquetes, AcceptedButMissingOnTheServerLeavesNothingAndSaysWhat) {

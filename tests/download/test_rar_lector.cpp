@@ -233,3 +233,15 @@ TEST(NombresRar, TrailingSeparatorAndVolumeNames) {
 }
 
 } // namespace
+
+TEST_F(LectorRar, ACancelledUnpackingLeavesNoPartOfTheMemberItWasWriting) {
+    guion.cancelar_al_empezar = true;
+    EXPECT_THROW(descomprime_rar(copia("rar4_subdir.rar"), base.windows + "TEMP\\juego"),
+                 trabajo_cancelado);
+    // The first member with data was being written when the cancel was
+    // seen: it is gone, and no later one was begun.
+    EXPECT_TRUE(QDir(base.host + "TEMP/juego").entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(base.host + "TEMP/juego/testdir/test.txt"));
+    EXPECT_FALSE(QFileInfo::exists(base.host + "TEMP/juego/LibarchiveAddingTest.html"));
+    EXPECT_EQ(guion.mensajes(), 0);
+}

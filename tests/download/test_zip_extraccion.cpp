@@ -106,3 +106,27 @@ TEST_F(ExtraccionZip, UnzipAllExtractsAndDeletesTheDownloadEvenWhenItIsNoZip) {
 }
 
 } // namespace
+
+TEST_F(ExtraccionZip, ACancelledUnpackingKeepsWholeMembersOnlyAndTheArchive) {
+    // Many members of some size: the user's cancel lands somewhere in the
+    // middle of one of them.
+    std::vector<tipo_entrada_zip> miembros;
+    const QByteArray datos(512 * 1024, 'm');
+    for (int i = 0; i < 200; ++i)
+        miembros.push_back({QByteArray("m") + QByteArray::number(i).rightJustified(3, '0'), datos});
+    base.escribir("grande.zip", hacer_zip(miembros));
+    guion.al_esperar = [](tipo_trabajo& t) {
+        if (t.miembros >= 2)
+            t.cancelado = true;
+    };
+    EXPECT_THROW(unzip_all(base.windows + "dest", base.windows + "grande.zip"), trabajo_cancelado);
+    EXPECT_TRUE(base.existe("grande.zip")) << "the download stays for another try";
+    const QStringList hechos = QDir(base.host + "dest").entryList(QDir::Files);
+    EXPECT_GE(hechos.size(), 2);
+    EXPECT_LT(hechos.size(), 200);
+    for (const QString& f : hechos)
+        EXPECT_EQ(QFileInfo(base.host + "dest/" + f).size(), datos.size()) << f.toStdString();
+    ASSERT_EQ(guion.trabajos.size(), 1);
+    EXPECT_TRUE(guion.trabajos[0].cancelado);
+    EXPECT_EQ(guion.mensajes(), 0);
+}

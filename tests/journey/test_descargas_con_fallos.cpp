@@ -3,9 +3,8 @@
 // and a RAR game while the base folder is not the program's folder. Each
 // failure is told in a dialog, and the program goes on to the next action
 // and to a normal close.
-#include "viaje.h"
+#include "juego_prueba.h"
 
-#include "catalogue/lista_prueba.h"
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
 #include "i18n/mensajes_descarga.h"
@@ -16,28 +15,11 @@
 
 namespace {
 
-const QString nombre_juego = QStringLiteral("Juego de prueba");
-
-struct Fallos : Viaje {
-    // The game list on disk, with one MS-DOS game in folder PRUEBA, and the
-    // settings: no update check, so that no start asks the server.
-    void lista_en_disco() {
-        ajustes("[opciones]\r\nactualiza_juegos=0\r\n");
-        base->escribir(QStringLiteral("games.json"),
-                       a_bytes(raiz_json(
-                           QJsonArray{juego_json(nombre_juego, 0, 1, QStringLiteral("PRUEBA"))})));
-    }
+struct Fallos : ConJuego {
     // The download error box, as every failed download shows it.
     tipo_espera error_descarga() const {
         return caja(tipo_icono::error, tipo_botones::aceptar, texto_error_descarga(),
                     tipo_accion::aceptar, QStringLiteral("Error"));
-    }
-    // Presses the download picture of the only game.
-    void descargar_con_la_imagen() {
-        ASSERT_EQ(fila(nombre_juego), 0);
-        elegir_fila(0);
-        ASSERT_FALSE(f1().Image8->isHidden());
-        pulsar(f1().Image8);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "i18n/idiomas.h"
+#include "interaccion/trabajo.h"
 #include "launch/crc32.h"
 #include "platform/rutas.h"
+#include "support/guion.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -66,6 +68,21 @@ TEST(Crc32Tablas, ByteTableIsZlibsAndEachSliceAdvancesTheOneBefore) {
 TEST_F(Crc32, FilesLongerThanOneBufferGiveTheWholeFileChecksum) {
     const QByteArray d = aleatorio(524288 * 2 + 77);
     EXPECT_EQ(crc32file(fichero(d)), zlib(d));
+}
+
+TEST_F(Crc32, TheChecksumRunsAsLongWorkTheUserCanCancel) {
+    guion.limpiar();
+    const QByteArray d = aleatorio(524288 * 3);
+    const QString ruta = fichero(d);
+    EXPECT_EQ(crc32file(ruta), zlib(d));
+    ASSERT_EQ(guion.trabajos.size(), 1);
+    EXPECT_EQ(guion.trabajos[0].modo, modo_comprobacion);
+    EXPECT_EQ(guion.trabajos[0].hechos, d.size());
+    EXPECT_EQ(guion.trabajos[0].total, d.size());
+    // Cancelled, there is no checksum to compare: the caller stops.
+    guion.cancelar_al_empezar = true;
+    EXPECT_THROW(crc32file(ruta), trabajo_cancelado);
+    guion.limpiar();
 }
 
 TEST_F(Crc32, UnreadableFileRaisesAnErrorTheCallerCanShow) {

@@ -45,6 +45,8 @@ struct tipo_guion {
     // Called over and over while a job runs (on the test's thread): a test
     // looks at the job's progress here, or cancels it.
     std::function<void(tipo_trabajo&)> al_esperar;
+    // The user cancels each job before its worker has begun.
+    bool cancelar_al_empezar = false;
     // The download dialog: the kinds it was shown for, and the buttons the
     // user presses while it is open (true Accept, false Cancel; empty: Cancel).
     QList<int> dialogos_descarga;

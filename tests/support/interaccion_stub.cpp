@@ -94,6 +94,8 @@ void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar) {
         if (p.error)
             std::rethrow_exception(p.error);
     };
+    if (guion.cancelar_al_empezar)
+        t.cancelado = true;
     arrancar();
     for (;;) {
         pedido* p = nullptr;
