@@ -1,20 +1,24 @@
 // Download throughput and memory: a 1 GiB file fetched from the local HTTPS
 // server (its own process, on loopback) by the launcher's client and by the
 // curl program, into the same folder. Prints both throughputs, their ratio
-// and the launcher's peak memory.
+// and the launcher's peak memory, and how well the window thread keeps up
+// meanwhile: the longest gap between two ticks of a 10 ms timer while the
+// launcher's download runs with its busy window up (as in the program).
 //
 //   bench_download [MiB] [rounds]     (defaults: 1024 MiB, 2 rounds)
 #include "download/api_client.h"
 #include "servidor_descargas.h"
 #include "settings/config.h"
+#include "ui/tform2.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -54,7 +58,11 @@ bool crear_fichero(const QString& ruta, int64_t bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The busy window is drawn as on a screen, without needing one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm2 ventana_ocupado;
     const int64_t mib = argc > 1 ? std::atoll(argv[1]) : 1024;
     const int rondas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
     const int64_t bytes = mib * 1024 * 1024;
@@ -94,6 +102,7 @@ int main(int argc, char** argv) {
     usuario = "bench";
 
     double mejor_curl = 0, mejor_tarnyx = 0;
+    qint64 peor_hueco = 0;
     for (int r = 1; r <= rondas; ++r) {
         // curl: its token from a login made beforehand, so that only the
         // transfer is timed, as for the launcher below.
@@ -115,8 +124,9 @@ int main(int argc, char** argv) {
             sesion.logout(msg);
             return ok ? ms : -1;
         };
-        // The launcher: login, then the timed download, then logout.
-        qint64 ms_sesion = 0;
+        // The launcher: login, then the timed download, then logout. A
+        // 10 ms timer ticks on the window thread throughout the download.
+        qint64 ms_sesion = 0, hueco = 0;
         auto medir_tarnyx = [&]() -> qint64 {
             TApiClient cliente;
             QString msg;
@@ -126,8 +136,16 @@ int main(int argc, char** argv) {
                 return -1;
             const qint64 antes = t.elapsed();
             const QString salida = raiz + "/salida/tarnyx.bin";
+            QTimer reloj;
+            QElapsedTimer desde_tic;
+            hueco = 0;
+            QObject::connect(&reloj, &QTimer::timeout,
+                             [&] { hueco = std::max(hueco, desde_tic.restart()); });
+            reloj.start(10);
+            desde_tic.start();
             const bool ok = cliente.downloadFile("grande.bin", salida, msg) &&
                             QFileInfo(salida).size() == bytes;
+            reloj.stop();
             const qint64 ms = t.elapsed() - antes;
             QFile::remove(salida);
             cliente.logout(msg);
@@ -153,10 +171,12 @@ int main(int argc, char** argv) {
         const double v_tarnyx = mib_por_segundo(bytes, ms_tarnyx);
         mejor_curl = std::max(mejor_curl, v_curl);
         mejor_tarnyx = std::max(mejor_tarnyx, v_tarnyx);
+        peor_hueco = std::max(peor_hueco, hueco);
         std::printf("round %d: curl %.1f MiB/s (%lld ms), launcher %.1f MiB/s (%lld ms; %lld ms "
-                    "with login and logout)\n",
+                    "with login and logout), longest gap of the window thread %lld ms\n",
                     r, v_curl, static_cast<long long>(ms_curl), v_tarnyx,
-                    static_cast<long long>(ms_tarnyx), static_cast<long long>(ms_sesion));
+                    static_cast<long long>(ms_tarnyx), static_cast<long long>(ms_sesion),
+                    static_cast<long long>(hueco));
     }
     servidor.terminate();
     servidor.waitForFinished(5000);
@@ -164,5 +184,7 @@ int main(int argc, char** argv) {
     std::printf("best: curl %.1f MiB/s, launcher %.1f MiB/s, ratio %.2f (goal >= 0.90)\n",
                 mejor_curl, mejor_tarnyx, mejor_tarnyx / mejor_curl);
     std::printf("launcher peak memory: %.1f MiB (goal < 64 MiB)\n", pico_memoria_mib());
+    std::printf("window thread: longest gap between two 10 ms ticks %lld ms (goal < 50 ms)\n",
+                static_cast<long long>(peor_hueco));
     return 0;
 }
