@@ -1,6 +1,6 @@
 #include "app/aplicacion.h"
 
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 
 #include <cstdio>
@@ -19,7 +19,7 @@ void avisar(const QString& que) {
     avisando = true;
     try {
         ocupado_ocultar(); // the interrupted work may have left it up
-        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::error_inesperado).arg(que));
+        mostrar_error(texto_propio(tipo_texto::error_inesperado).arg(que));
     } catch (...) {
         std::fprintf(stderr, "Tarnyx: %s\n", que.toLocal8Bit().constData());
     }

@@ -3,6 +3,8 @@
 
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
+#include "i18n/saltos.h"
+#include "i18n/textos.h"
 #include "ui/escala.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -65,9 +67,10 @@ protected:
     }
 };
 
-// The list's texts end lines with LF CR; a Qt label would draw the CR.
-QString sin_retornos(QString texto) {
-    return texto.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+// The list's texts end lines with LF CR (or still hold the "[RET]" marker);
+// a Qt label would draw the CR and the marker.
+QString sin_retornos(const QString& texto) {
+    return saltos_para_mostrar(texto);
 }
 
 // The busy window must be on screen before the blocking work starts: the
@@ -146,15 +149,11 @@ void procesar_eventos() {
 }
 
 std::optional<QString> pedir_password(const QString& usuario) {
-    // The prompt's words in the interface language; the account name is shown
-    // so the user knows which password is meant.
-    static const char16_t* const textos[num_idiomas] = {
-        u"Contraseña de %1:", u"Password for %1:", u"Passwort für %1:", u"Mot de passe de %1 :",
-        u"Password di %1:"};
-    const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
+    // The account name is shown so the user knows which password is meant.
     QInputDialog d(padre());
+    d.setObjectName(QStringLiteral("pedir_password"));
     d.setWindowTitle(titulo());
-    d.setLabelText(QString::fromUtf16(textos[l]).arg(usuario));
+    d.setLabelText(texto_propio(tipo_texto::password_de).arg(usuario));
     d.setTextEchoMode(QLineEdit::Password);
     d.setInputMode(QInputDialog::TextInput);
     if (d.exec() != QDialog::Accepted)
