@@ -335,6 +335,19 @@ TEST_P(TextosVentanas, EveryVisibleTextComesFromATable) {
         },
         v, "an OK/Cancel question");
     recoger_modal([] { pedir_password(QStringLiteral("demo01")); }, v, "the password prompt");
+    // The folder picker is Qt's own through and through: its Cancel button
+    // must speak the language too.
+    tipo_vistos selector;
+    recoger_modal([this] { elegir_carpeta(base->host); }, selector, "the folder picker");
+    bool cancelar_visto = false;
+    for (const auto& [boton, texto] : selector.botones_qt) {
+        if (boton != QDialogButtonBox::Cancel)
+            continue;
+        cancelar_visto = true;
+        EXPECT_EQ(QString(texto).remove(u'&'),
+                  QString::fromUtf8(botones_esperados[idioma].cancelar));
+    }
+    EXPECT_TRUE(cancelar_visto);
 
     const tipo_origenes origenes(idioma);
     QStringList ajenos;
