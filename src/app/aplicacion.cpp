@@ -1,6 +1,6 @@
 #include "app/aplicacion.h"
 
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "interaccion/trabajo.h"
 
@@ -19,7 +19,7 @@ void avisar(const QString& que) {
     }
     avisando = true;
     try {
-        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::error_inesperado).arg(que));
+        mostrar_error(texto_propio(tipo_texto::error_inesperado).arg(que));
     } catch (...) {
         std::fprintf(stderr, "Tarnyx: %s\n", que.toLocal8Bit().constData());
     }

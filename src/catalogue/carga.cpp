@@ -6,6 +6,7 @@
 #include "catalogue/qmx_data.h"
 #include "i18n/idiomas.h"
 #include "i18n/saltos.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "platform/ficheros.h"
 #include "settings/ajustes.h"
@@ -117,7 +118,7 @@ tipo_resultado_carga pillar_juegos() {
     const auto leer_raiz = [&](QJsonObject& destino) {
         QByteArray datos;
         if (!leer_fichero(ruta_lista(), datos)) {
-            error = QStringLiteral("No se puede leer el fichero \"games.json\".");
+            error = texto_propio(tipo_texto::lista_no_legible);
             return false;
         }
         return analizar_lista(datos, destino, error);
@@ -135,9 +136,7 @@ tipo_resultado_carga pillar_juegos() {
             const auto s = entero_de_texto(version_servidor);
             if (!s)
                 return lista_no_valida(
-                    QStringLiteral("El servidor ha dado una versión de la lista de juegos que no "
-                                   "es un número: \"%1\".")
-                        .arg(version_servidor));
+                    texto_propio(tipo_texto::version_no_es_numero).arg(version_servidor));
             if (*s > *entero_de_texto(list_version) &&
                 preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
                           list_descarga[mensaje_lista_nueva])) {
@@ -167,9 +166,10 @@ tipo_resultado_carga pillar_juegos() {
         return lista_no_valida(error);
     raiz = QJsonObject();
     if (recien_actualizada && !lista.cabecera.novedades)
-        return lista_no_valida(QStringLiteral(
-            "La lista de juegos \"games.json\" no es válida: falta el miembro \"novedades\" de "
-            "la cabecera."));
+        return lista_no_valida(texto_propio(tipo_texto::lista_no_valida)
+                                   .arg(texto_propio(tipo_texto::lista_falta_miembro)
+                                            .arg(QLatin1String("novedades"),
+                                                 texto_propio(tipo_texto::lugar_cabecera))));
 
     tipo_resultado_carga resultado;
     list_version = lista.cabecera.version;

@@ -1,5 +1,7 @@
 #include "catalogue/lista_json.h"
 
+#include "i18n/textos.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,16 +55,16 @@ public:
     void lugar(const QString& donde) { donde_ = donde; }
 
     bool fallo(const QString& problema) {
-        error_ = QStringLiteral("La lista de juegos \"games.json\" no es válida: ") + problema;
+        error_ = texto_propio(tipo_texto::lista_no_valida).arg(problema);
         return false;
     }
-    bool fallo_miembro(const char* miembro, const char* problema) {
-        return fallo(QStringLiteral("el miembro \"%1\"%2 %3.")
-                         .arg(QLatin1String(miembro), donde_, QString::fromUtf8(problema)));
+    bool fallo_miembro(const char* miembro, tipo_texto problema) {
+        return fallo(texto_propio(tipo_texto::lista_miembro_erroneo)
+                         .arg(QLatin1String(miembro), donde_, texto_propio(problema)));
     }
     bool falta(const char* miembro) {
         return fallo(
-            QStringLiteral("falta el miembro \"%1\"%2.").arg(QLatin1String(miembro), donde_));
+            texto_propio(tipo_texto::lista_falta_miembro).arg(QLatin1String(miembro), donde_));
     }
 
     static std::optional<QString> como_texto(const QJsonValue& v) {
@@ -91,7 +93,7 @@ public:
             return falta(miembro);
         const auto t = como_texto(v);
         if (!t)
-            return fallo_miembro(miembro, "no es un texto");
+            return fallo_miembro(miembro, tipo_texto::problema_no_texto);
         campo = *t;
         return true;
     }
@@ -110,7 +112,7 @@ public:
         else if (v.isString() && t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
             campo = false;
         else
-            return fallo_miembro(miembro, "no es true ni false");
+            return fallo_miembro(miembro, tipo_texto::problema_no_logico);
         return true;
     }
 
@@ -122,7 +124,7 @@ public:
         const auto n = como_entero(v);
         if (!n || *n < std::numeric_limits<int32_t>::min() || *n > 0xFFFFFFFFLL ||
             (*n > std::numeric_limits<int32_t>::max() && !es_hexadecimal(v)))
-            return fallo_miembro(miembro, "no es un número entero de 32 bits");
+            return fallo_miembro(miembro, tipo_texto::problema_no_entero32);
         campo = static_cast<int32_t>(static_cast<uint32_t>(*n));
         return true;
     }
@@ -132,7 +134,7 @@ public:
         if (!entero(o, "motor", n))
             return false;
         if (n < 0 || n > 255)
-            return fallo_miembro("motor", "no está entre 0 y 255");
+            return fallo_miembro("motor", tipo_texto::problema_motor);
         campo = static_cast<uint8_t>(n);
         return true;
     }
@@ -166,11 +168,10 @@ bool leer_raiz(const QByteArray& datos, QJsonObject& raiz, lector& l) {
     QJsonParseError e{};
     const QJsonDocument doc = QJsonDocument::fromJson(texto, &e);
     if (e.error != QJsonParseError::NoError)
-        return l.fallo(QStringLiteral("error de JSON \"%1\" en el byte %2.")
-                           .arg(e.errorString())
-                           .arg(e.offset));
+        return l.fallo(
+            texto_propio(tipo_texto::lista_json_erroneo).arg(e.errorString()).arg(e.offset));
     if (!doc.isObject())
-        return l.fallo(QStringLiteral("no es un objeto JSON."));
+        return l.fallo(texto_propio(tipo_texto::lista_no_es_objeto));
     raiz = doc.object();
     return true;
 }
@@ -180,23 +181,23 @@ bool leer_array(const QJsonObject& raiz, const char* miembro, QJsonArray& array,
     if (v.isUndefined())
         return l.falta(miembro);
     if (!v.isArray())
-        return l.fallo_miembro(miembro, "no es un array");
+        return l.fallo_miembro(miembro, tipo_texto::problema_no_array);
     array = v.toArray();
     return true;
 }
 
 // Element 0 of "version".
 bool leer_cabecera(const QJsonArray& versiones, tipo_cabecera_lista& c, lector& l) {
-    l.lugar(QStringLiteral(" de la cabecera"));
+    l.lugar(texto_propio(tipo_texto::lugar_cabecera));
     if (versiones.isEmpty())
-        return l.fallo(QStringLiteral("el array \"version\" no tiene elementos."));
+        return l.fallo(texto_propio(tipo_texto::lista_version_vacia));
     if (!versiones.at(0).isObject())
-        return l.fallo(QStringLiteral("el elemento 0 de \"version\" no es un objeto."));
+        return l.fallo(texto_propio(tipo_texto::lista_cabecera_no_objeto));
     const QJsonObject o = versiones.at(0).toObject();
     if (!l.texto(o, "version", c.version))
         return false;
     if (!entero_de_texto(c.version))
-        return l.fallo_miembro("version", "no es un número entero");
+        return l.fallo_miembro("version", tipo_texto::problema_no_entero);
     c.minimo = lector::texto_opcional(o, "minimo");
     c.novedades = lector::texto_opcional(o, "novedades");
     c.file_clean = lector::texto_opcional(o, "file_clean");
@@ -211,12 +212,12 @@ bool leer_refs(const QJsonObject& o, tipo_final& g, lector& l) {
         return true;
     const QJsonArray refs = v.toArray();
     if (refs.size() < 4)
-        return l.fallo_miembro("refs", "tiene menos de cuatro elementos");
+        return l.fallo_miembro("refs", tipo_texto::problema_refs_cortas);
     for (int k = 0; k < 4; ++k) {
         const QJsonValue e = refs.at(k);
         const auto n = lector::como_entero(e);
         if (!n || *n < std::numeric_limits<int32_t>::min() || *n > 0xFFFFFFFFLL)
-            return l.fallo_miembro("refs", "tiene un elemento que no es un número entero");
+            return l.fallo_miembro("refs", tipo_texto::problema_refs_no_enteras);
         g.ref[k + 1].nref = static_cast<int32_t>(static_cast<uint32_t>(*n));
     }
     return true;
@@ -273,7 +274,7 @@ bool leer_version_lista(const QJsonObject& raiz, tipo_version_lista& version, QS
     // The minimum is weighed only after an update check, so only then can it fail.
     const auto& minimo = version.cabecera.minimo;
     if (minimo && !minimo->isEmpty() && !version_minima(*minimo))
-        return l.fallo_miembro("minimo", "no es un número de versión");
+        return l.fallo_miembro("minimo", tipo_texto::problema_no_version);
     return true;
 }
 
@@ -289,10 +290,9 @@ bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString
     lista.games_ref.assign(1, tipo_games_ref{});
     lista.games_ref.reserve(refs.size() + 1);
     for (qsizetype k = 0; k < refs.size(); ++k) {
-        l.lugar(QStringLiteral(" de la versión %1 de \"games_ref\"").arg(k + 1));
+        l.lugar(texto_propio(tipo_texto::lugar_ref).arg(k + 1));
         if (!refs.at(k).isObject())
-            return l.fallo(
-                QStringLiteral("la versión %1 de \"games_ref\" no es un objeto.").arg(k + 1));
+            return l.fallo(texto_propio(tipo_texto::lista_ref_no_objeto).arg(k + 1));
         if (!leer_version_alternativa(refs.at(k).toObject(), lista.games_ref.emplace_back(), l))
             return false;
     }
@@ -300,9 +300,9 @@ bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString
     lista.juegos.clear();
     lista.juegos.reserve(juegos.size());
     for (qsizetype j = 0; j < juegos.size(); ++j) {
-        l.lugar(QStringLiteral(" del juego %1").arg(j + 1));
+        l.lugar(texto_propio(tipo_texto::lugar_juego).arg(j + 1));
         if (!juegos.at(j).isObject())
-            return l.fallo(QStringLiteral("el juego %1 no es un objeto.").arg(j + 1));
+            return l.fallo(texto_propio(tipo_texto::lista_juego_no_objeto).arg(j + 1));
         if (!leer_juego(juegos.at(j).toObject(), lista.juegos.emplace_back(), l))
             return false;
     }

@@ -1,6 +1,6 @@
 #include "download/credenciales.h"
 
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "settings/config.h"
 
@@ -18,7 +18,7 @@ std::optional<QString> memoria;
 bool ejecutar(QKeychain::Job& job, QString* error) {
     if (QCoreApplication::instance() == nullptr) {
         if (error)
-            *error = "el almacen de credenciales necesita la aplicacion en marcha";
+            *error = texto_propio(tipo_texto::almacen_sin_programa);
         return false;
     }
     job.setAutoDelete(false);
@@ -93,6 +93,7 @@ std::optional<QString> password_para_login(bool pedir) {
         return std::nullopt;
     if (error.isEmpty() && guardar_password(*tecleada, &error))
         return tecleada;
-    mostrar_aviso(mensaje_descarga(tipo_mensaje_descarga::password_no_guardada).arg(error));
+    // The store's own words (often a raw D-Bus error) only as the detail.
+    mostrar_aviso(con_detalle(texto_propio(tipo_texto::password_no_guardada), error));
     return tecleada;
 }

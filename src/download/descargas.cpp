@@ -7,7 +7,7 @@
 #include "download/credenciales.h"
 #include "download/extraccion.h"
 #include "download/http.h"
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
@@ -74,7 +74,7 @@ tipo_fallo iniciar_sesion(TApiClient& api, const QString& falta) {
         // A refused password is forgotten, so the prompt comes back and the
         // user can replace a wrong one.
         borrar_password();
-        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::login_rechazado).arg(usuario));
+        mostrar_error(texto_propio(tipo_texto::login_rechazado).arg(usuario));
     }
 }
 
@@ -134,8 +134,7 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
 // user cancels the unpacking (nothing reported then).
 bool desempaquetar(const QString& destino, const QString& archivo, bool* cancelado = nullptr) {
     if (!crear_carpetas(destino)) {
-        mostrar_error(
-            mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada).arg(ruta_visible(destino)));
+        mostrar_error(texto_propio(tipo_texto::carpeta_no_creada).arg(ruta_visible(destino)));
         return false;
     }
     try {
@@ -259,8 +258,9 @@ void mostrar_mensaje() {
 }
 
 void informar_descompresion(const QString& archivo, const std::exception& e) {
-    mostrar_error(mensaje_descarga(tipo_mensaje_descarga::no_descomprime)
-                      .arg(nombre_de_fichero(archivo), QString::fromUtf8(e.what())));
+    mostrar_error(
+        con_detalle(texto_propio(tipo_texto::no_descomprime).arg(nombre_de_fichero(archivo)),
+                    QString::fromUtf8(e.what())));
 }
 
 bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error_,
@@ -295,8 +295,7 @@ void aceptar_descarga() {
     } catch (const trabajo_cancelado&) {
         // A cancel that reached this far ends the workflow quietly too.
     } catch (const std::exception& e) {
-        mostrar_error(mensaje_descarga(tipo_mensaje_descarga::error_inesperado)
-                          .arg(QString::fromUtf8(e.what())));
+        mostrar_error(texto_propio(tipo_texto::error_inesperado).arg(QString::fromUtf8(e.what())));
     }
 }
 

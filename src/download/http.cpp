@@ -1,6 +1,7 @@
 #include "download/http.h"
 
 #include "download/api_client.h"
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
@@ -135,11 +136,7 @@ tipo_limites_respuesta limites_respuesta;
 QString url_de(const QString& ruta) {
     if (!url_base.startsWith("https://", Qt::CaseInsensitive))
         throw error_url_insegura(
-            QString("La direccion del servidor de descargas \"%1\" no es https. Solo se usan "
-                    "conexiones cifradas: pon una direccion https:// en la clave url_base de la "
-                    "seccion servidor de tarnyx.ini.")
-                .arg(url_base)
-                .toStdString());
+            texto_propio(tipo_texto::url_no_https).arg(url_base).toStdString());
     return url_base + ruta;
 }
 

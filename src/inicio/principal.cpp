@@ -5,6 +5,7 @@
 
 #include "catalogue/juegos.h"
 #include "i18n/idiomas.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "launch/ini_config.h"
 #include "platform/ficheros.h"
@@ -28,8 +29,7 @@ void form_principal_create() {
     // The DOSBox start file mounts the program folder as drive C:.
     const QString inicio = cambiar_path(b + "TEMP" + "\\tarnyx.conf");
     if (!escribir_texto_ansi(inicio, {"[autoexec]", "mount c: \"" + b + "\""}))
-        mostrar_error("Tarnyx cannot write its start file " + inicio +
-                      ".\nCheck that the program folder is writable.");
+        mostrar_error(texto_propio(tipo_texto::inicio_no_escrito).arg(ruta_visible(inicio)));
 
     // A native ScummVM reads its settings file with host paths.
     const bool scummvm_nativo =
@@ -68,8 +68,6 @@ bool form_principal_close() {
         return true;
     if (escribir_ajustes())
         return true;
-    mostrar_error("Tarnyx could not save its settings to " + b + fichero_ajustes +
-                  ".\nCheck that the file is not read-only and that the disk is not full; "
-                  "your changes of this session will not be remembered.");
+    mostrar_error(texto_propio(tipo_texto::ajustes_no_guardados).arg(b + fichero_ajustes));
     return false;
 }

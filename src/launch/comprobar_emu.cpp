@@ -3,7 +3,7 @@
 #include "download/descargas.h"
 #include "download/extraccion.h"
 #include "i18n/idiomas.h"
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "interaccion/trabajo.h"
 #include "launch/crc32.h"
@@ -65,8 +65,7 @@ bool paquete_correcto(const tipo_paquete_emu& p, uint32_t crc_servidor) {
         borrar_carpeta_entera(extras + p.carpeta);
     if (cancelado)
         return false;
-    mostrar_error(mensaje_descarga(tipo_mensaje_descarga::paquete_no_coincide)
-                      .arg(QString::fromLatin1(p.nombre)));
+    mostrar_error(texto_propio(tipo_texto::paquete_no_coincide).arg(QString::fromLatin1(p.nombre)));
     return false;
 }
 
@@ -130,12 +129,11 @@ bool comprobar_emu(int32_t motor) {
             return false;
         const bool carpeta_nueva = !existe_carpeta(carpeta);
         if (carpeta_nueva && !crear_carpetas(carpeta)) {
-            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada)
-                              .arg(ruta_visible(carpeta)));
+            mostrar_error(texto_propio(tipo_texto::carpeta_no_creada).arg(ruta_visible(carpeta)));
             return false;
         }
-        const QString falta = mensaje_descarga(tipo_mensaje_descarga::falta_paquete)
-                                  .arg(nombre, QString::fromLatin1(p->paquete));
+        const QString falta =
+            texto_propio(tipo_texto::falta_paquete).arg(nombre, QString::fromLatin1(p->paquete));
         bool ok = descargar_fichero(p->paquete, descarga, true, falta);
         if (!ok && descarga_cancelada()) {
             if (carpeta_nueva)
@@ -179,8 +177,7 @@ bool comprobar_emu(int32_t motor) {
     if (desempaquetar) {
         borrar_carpeta_entera(carpeta);
         if (!crear_carpetas(carpeta)) {
-            mostrar_error(mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada)
-                              .arg(ruta_visible(carpeta)));
+            mostrar_error(texto_propio(tipo_texto::carpeta_no_creada).arg(ruta_visible(carpeta)));
             return false;
         }
         // The old emulator is gone by now: a package that cannot be

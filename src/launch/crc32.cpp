@@ -1,6 +1,6 @@
 #include "crc32.h"
 
-#include "i18n/idiomas.h"
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
 #include "platform/lectura.h"
@@ -146,12 +146,8 @@ uint32_t crc32_bloque(uint32_t r, const unsigned char* p, size_t n) {
 namespace {
 
 std::runtime_error error_lectura(const QString& ruta, const QString& causa) {
-    static const char16_t* const textos[num_idiomas] = {
-        u"No se puede leer el fichero \"%1\": %2", u"Cannot read the file \"%1\": %2",
-        u"Die Datei \"%1\" kann nicht gelesen werden: %2",
-        u"Impossible de lire le fichier \"%1\" : %2", u"Impossibile leggere il file \"%1\": %2"};
-    const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
-    return std::runtime_error(QString::fromUtf16(textos[l]).arg(ruta, causa).toStdString());
+    return std::runtime_error(
+        con_detalle(texto_propio(tipo_texto::fichero_no_legible).arg(ruta), causa).toStdString());
 }
 
 } // namespace

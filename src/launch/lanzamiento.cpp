@@ -2,6 +2,7 @@
 
 #include "download/extraccion.h"
 #include "i18n/idiomas.h"
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "launch/ini_config.h"
 #include "platform/arranque.h"
@@ -39,16 +40,29 @@ void realizar(const tipo_edicion& e) {
 
 } // namespace
 
+QString texto_error_arranque(const tipo_error_arranque& e) {
+    switch (e.fallo) {
+    case tipo_fallo_arranque::no_encontrado:
+        return con_detalle(texto_propio(tipo_texto::programa_no_encontrado).arg(e.programa),
+                           e.detalle);
+    case tipo_fallo_arranque::sin_wine:
+        return con_detalle(texto_propio(tipo_texto::programa_sin_wine).arg(e.programa), e.detalle);
+    case tipo_fallo_arranque::no_arranca:
+        break;
+    }
+    return con_detalle(texto_propio(tipo_texto::programa_no_arranca).arg(e.programa), e.detalle);
+}
+
 void realizar_lanzamiento(const tipo_lanzamiento& l) {
     for (const tipo_edicion& e : l.ediciones)
         realizar(e);
-    QString error;
+    tipo_error_arranque error;
     const bool ok =
         l.nativo
             ? iniciar_programa_nativo(l.nativo->programa, l.nativo->clave, l.parametros, &error)
             : iniciar_programa(l.ejecutable, l.parametros, &error, ventana_principal());
     if (!ok)
-        mostrar_error(error);
+        mostrar_error(texto_error_arranque(error));
 }
 
 tipo_entrada_motor entrada_motor(int n, const QString& carpeta) {

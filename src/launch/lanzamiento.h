@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/juegos.h"
+#include "platform/arranque.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 
@@ -69,6 +70,10 @@ struct tipo_lanzamiento {
 // given the adapted parameters) without waiting for it.
 // A program that cannot be started at all is reported in an error box.
 void realizar_lanzamiento(const tipo_lanzamiento& l);
+
+// The message for a program that could not be started, in the interface
+// language: what failed and what to do, the system's words as the detail.
+QString texto_error_arranque(const tipo_error_arranque& e);
 
 // "Contains" in the catalogue's sense: a substring test without regard to case.
 bool contiene(const QString& texto, const QString& buscado);

@@ -55,16 +55,18 @@ QStringList dividir_parametros(const QString& parametros) {
     return r;
 }
 
-bool iniciar_programa(const QString& ejecutable, const QString& parametros, QString* error,
-                      std::uintptr_t propietario) {
+bool iniciar_programa(const QString& ejecutable, const QString& parametros,
+                      tipo_error_arranque* error, std::uintptr_t propietario) {
     std::vector<std::string> argumentos;
     for (const QString& a : dividir_parametros(parametros))
         argumentos.push_back(a.toStdString());
-    std::string texto;
-    const bool ok = so::iniciar_programa(ruta_host(ejecutable).toStdString(),
-                                         parametros.toStdString(), argumentos, propietario, texto);
+    const QString host = ruta_host(ejecutable);
+    tipo_fallo_arranque fallo = tipo_fallo_arranque::no_arranca;
+    std::string detalle;
+    const bool ok = so::iniciar_programa(host.toStdString(), parametros.toStdString(), argumentos,
+                                         propietario, fallo, detalle);
     if (!ok && error)
-        *error = QString::fromStdString(texto);
+        *error = {fallo, host, QString::fromStdString(detalle)};
     return ok;
 }
 

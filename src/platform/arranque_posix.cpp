@@ -37,7 +37,8 @@ QString texto(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-bool lanzar(const QString& programa, const QStringList& argumentos, std::string& error) {
+bool lanzar(const QString& programa, const QStringList& argumentos, tipo_fallo_arranque& fallo,
+            std::string& detalle) {
     // An empty working folder keeps the launcher's; nothing waits for the child.
     QProcess p;
     p.setProgram(programa);
@@ -45,7 +46,8 @@ bool lanzar(const QString& programa, const QStringList& argumentos, std::string&
     qint64 pid = 0;
     if (p.startDetached(&pid))
         return true;
-    error = ("No se ha podido ejecutar \"" + programa + "\": " + p.errorString()).toStdString();
+    fallo = tipo_fallo_arranque::no_arranca;
+    detalle = p.errorString().toStdString();
     return false;
 }
 
@@ -53,27 +55,26 @@ bool lanzar(const QString& programa, const QStringList& argumentos, std::string&
 
 bool iniciar_programa(const std::string& ejecutable, const std::string&,
                       const std::vector<std::string>& argumentos, std::uintptr_t,
-                      std::string& error) {
+                      tipo_fallo_arranque& fallo, std::string& detalle) {
     QStringList args;
     for (const std::string& a : argumentos)
         args << texto(a);
     switch (clase_de(ejecutable)) {
     case tipo_programa::falta:
-        error = "No se encuentra el programa \"" + ejecutable + "\".";
+        fallo = tipo_fallo_arranque::no_encontrado;
         return false;
     case tipo_programa::nativo:
-        return lanzar(texto(ejecutable), args, error);
+        return lanzar(texto(ejecutable), args, fallo, detalle);
     case tipo_programa::otro:
         break;
     }
     const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
     if (wine.isEmpty()) {
-        error = "No se puede ejecutar \"" + ejecutable +
-                "\": es un programa de Windows y no se encuentra \"wine\" para ejecutarlo.";
+        fallo = tipo_fallo_arranque::sin_wine;
         return false;
     }
     args.prepend(texto(ejecutable));
-    return lanzar(wine, args, error);
+    return lanzar(wine, args, fallo, detalle);
 }
 
 bool es_programa_nativo(const std::string& ruta) {

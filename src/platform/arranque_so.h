@@ -3,6 +3,8 @@
 // host paths in UTF-8.
 #pragma once
 
+#include "platform/fallo_arranque.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,10 +16,10 @@ namespace so {
 // argumentos is the same string split as a Windows program would split it
 // (what a POSIX exec is given). propietario is the native handle of the
 // window that owns the start (0: none; POSIX has no use for it). On failure
-// error says why, for the user.
+// fallo says why, and detalle holds the system's own words when it gave any.
 bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
                       const std::vector<std::string>& argumentos, std::uintptr_t propietario,
-                      std::string& error);
+                      tipo_fallo_arranque& fallo, std::string& detalle);
 
 // Opens a document with the desktop's registered program.
 bool abrir_documento(const std::string& ruta);

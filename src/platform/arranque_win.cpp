@@ -6,6 +6,8 @@
 
 #include <shellapi.h>
 
+#include <system_error>
+
 namespace so {
 
 namespace {
@@ -40,11 +42,15 @@ bool abrir(const std::string& fichero, const std::string& parametros, std::uintp
 
 bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
                       const std::vector<std::string>&, std::uintptr_t propietario,
-                      std::string& error) {
+                      tipo_fallo_arranque& fallo, std::string& detalle) {
     if (abrir(ejecutable, linea, propietario))
         return true;
-    error = "No se ha podido ejecutar \"" + ejecutable + "\" (error " +
-            std::to_string(GetLastError()) + ").";
+    const DWORD codigo = GetLastError();
+    fallo = codigo == ERROR_FILE_NOT_FOUND || codigo == ERROR_PATH_NOT_FOUND
+                ? tipo_fallo_arranque::no_encontrado
+                : tipo_fallo_arranque::no_arranca;
+    // The system's own wording, in the system's language.
+    detalle = std::system_category().message(int(codigo)) + " (" + std::to_string(codigo) + ")";
     return false;
 }
 

@@ -125,16 +125,17 @@ QStringList argumentos_nativos(const QString& clave, const QString& parametros) 
 }
 
 bool iniciar_programa_nativo(const QString& programa, const QString& clave,
-                             const QString& parametros, QString* error) {
+                             const QString& parametros, tipo_error_arranque* error) {
     std::vector<std::string> argumentos;
     for (const QString& a : argumentos_nativos(clave, parametros))
         argumentos.push_back(a.toStdString());
-    std::string texto;
+    tipo_fallo_arranque fallo = tipo_fallo_arranque::no_arranca;
+    std::string detalle;
     const bool ok =
         // Native builds exist only on POSIX, where no owner window is passed.
-        so::iniciar_programa(programa.toStdString(), parametros.toStdString(), argumentos, 0,
-                             texto);
+        so::iniciar_programa(programa.toStdString(), parametros.toStdString(), argumentos, 0, fallo,
+                             detalle);
     if (!ok && error)
-        *error = QString::fromStdString(texto);
+        *error = {fallo, programa, QString::fromStdString(detalle)};
     return ok;
 }

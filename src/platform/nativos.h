@@ -4,6 +4,8 @@
 // the argument list it understands.
 #pragma once
 
+#include "platform/arranque.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -45,7 +47,7 @@ QStringList argumentos_nativos(const QString& clave, const QString& parametros);
 // Starts a native program with the adapted arguments; nothing waits for it.
 // False when it could not start, error then says why.
 bool iniciar_programa_nativo(const QString& programa, const QString& clave,
-                             const QString& parametros, QString* error);
+                             const QString& parametros, tipo_error_arranque* error);
 
 // An absolute Windows-form path: a drive letter, a colon and a backslash.
 bool es_ruta_windows(const QString& texto);

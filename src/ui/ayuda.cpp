@@ -2,6 +2,7 @@
 
 #include "i18n/ayuda_controles.h"
 #include "i18n/marquesina.h"
+#include "i18n/saltos.h"
 #include "settings/config.h"
 
 #include <QLabel>
@@ -18,9 +19,7 @@ void mostrar_ayuda_controles() {
     caja.setObjectName(QStringLiteral("ayuda_controles"));
     caja.setTextFormat(Qt::PlainText);
     // The lines are separated by LF CR; a Qt label would draw the CR.
-    QString cuerpo = ayuda.cuerpo;
-    cuerpo.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    caja.setInformativeText(cuerpo);
+    caja.setInformativeText(saltos_para_mostrar(ayuda.cuerpo));
     caja.setWindowModality(Qt::ApplicationModal);
     caja.exec();
 }

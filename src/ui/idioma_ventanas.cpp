@@ -1,6 +1,8 @@
 #include "ui/idioma_ventanas.h"
 
+#include "i18n/textos.h"
 #include "settings/config.h"
+#include "ui/traduccion_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,12 +96,22 @@ QStringList aplicar_idioma(QWidget* ventana, tipo_ventana tipo) {
             faltan << nombre;
         }
     }
+    for (const tipo_rotulo_propio& r : rotulos_propios(tipo)) {
+        const QString nombre = QString::fromLatin1(r.control);
+        QWidget* w = control_de(ventana, nombre);
+        if (w == nullptr || !poner_titulo(w, texto_propio(r.texto))) {
+            faltan << nombre;
+        }
+    }
     return faltan;
 }
 
 void cambiar_idioma_principal() {
     aplicar_si_existe(tipo_ventana::principal);
     rellenar_list_descarga();
+    // Qt's own texts (standard buttons, pickers, context menus) follow too;
+    // this runs at start-up and on every change of language.
+    cargar_traduccion_qt(idioma_ind);
 }
 
 void cambiar_idioma_avanzado() {

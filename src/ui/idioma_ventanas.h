@@ -14,6 +14,10 @@
 //    or idioma_automatico); it relabels all three windows at once.
 //  - The three cambiar_idioma_* find their window among the top-level widgets by
 //    its object name; a window that does not exist (yet) is skipped.
+//  - Captions of our own (rotulos_propios in i18n/textos.h) are written beside
+//    the rows of the main table; cambiar_idioma_principal also switches Qt's
+//    own translation (ui/traduccion_qt.h), so it runs at start-up and on every
+//    change.
 #pragma once
 
 #include "i18n/idiomas.h"

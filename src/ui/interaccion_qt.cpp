@@ -3,6 +3,8 @@
 
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
+#include "i18n/saltos.h"
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "ui/escala.h"
 #include "ui/tform1.h"
@@ -67,9 +69,10 @@ protected:
     }
 };
 
-// The list's texts end lines with LF CR; a Qt label would draw the CR.
-QString sin_retornos(QString texto) {
-    return texto.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+// The list's texts end lines with LF CR (or still hold the "[RET]" marker);
+// a Qt label would draw the CR and the marker.
+QString sin_retornos(const QString& texto) {
+    return saltos_para_mostrar(texto);
 }
 
 // A question from the worker of a long job is answered on the window
@@ -135,16 +138,12 @@ bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto) {
 }
 
 std::optional<QString> pedir_password(const QString& usuario) {
-    // The prompt's words in the interface language; the account name is shown
-    // so the user knows which password is meant.
-    static const char16_t* const textos[num_idiomas] = {
-        u"Contraseña de %1:", u"Password for %1:", u"Passwort für %1:", u"Mot de passe de %1 :",
-        u"Password di %1:"};
-    const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
+    // The account name is shown so the user knows which password is meant.
     return en_ventana([&]() -> std::optional<QString> {
         QInputDialog d(padre());
+        d.setObjectName(QStringLiteral("pedir_password"));
         d.setWindowTitle(titulo());
-        d.setLabelText(QString::fromUtf16(textos[l]).arg(usuario));
+        d.setLabelText(texto_propio(tipo_texto::password_de).arg(usuario));
         d.setTextEchoMode(QLineEdit::Password);
         d.setInputMode(QInputDialog::TextInput);
         if (d.exec() != QDialog::Accepted)

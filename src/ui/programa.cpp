@@ -1,6 +1,8 @@
 #include "ui/programa.h"
 
+#include "i18n/textos.h"
 #include "platform/arranque.h"
+#include "platform/sistema.h"
 #include "ui/imagenes.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -29,9 +31,12 @@ void poner_estilo(QApplication& app) {
             return;
         }
     }
-    QMessageBox::critical(nullptr, QApplication::applicationName(),
-                          QStringLiteral("The visual style \"%1\" cannot be applied.")
-                              .arg(preferidos.join(QStringLiteral("\" / \""))));
+    // The settings (and the chosen language) are not read yet: the user's
+    // own language speaks here.
+    QMessageBox::critical(
+        nullptr, QApplication::applicationName(),
+        texto_propio(tipo_texto::estilo_no_aplicado, idioma_de_lenguaje(idioma_usuario()))
+            .arg(preferidos.join(QStringLiteral("\" / \""))));
 }
 
 } // namespace

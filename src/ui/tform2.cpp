@@ -1,6 +1,7 @@
 #include "ui/tform2.h"
 
 #include "i18n/idiomas.h"
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "settings/config.h"
 #include "ui/escala.h"
@@ -26,23 +27,6 @@ constexpr int alto = 146;
 constexpr int fuente = 11;
 // Samples older than this no longer count for the speed.
 constexpr int64_t ventana_velocidad_ms = 3000;
-
-// The busy window's own words, in the interface languages.
-enum tipo_texto_ocupado { comprobando, conectando, cancelando, velocidad, ficheros };
-constexpr const char16_t* textos_ocupado[][num_idiomas] = {
-    {u"Comprobando...", u"Checking...", u"Prüfen...", u"Vérification...", u"Verifica..."},
-    {u"Conectando...", u"Connecting...", u"Verbinden...", u"Connexion...", u"Connessione..."},
-    {u"Cancelando...", u"Cancelling...", u"Wird abgebrochen...", u"Annulation...",
-     u"Annullamento..."},
-    {u"%1/s, quedan %2", u"%1/s, %2 left", u"%1/s, noch %2", u"%1/s, %2 restantes",
-     u"%1/s, %2 rimanenti"},
-    {u"%1 ficheros", u"%1 files", u"%1 Dateien", u"%1 fichiers", u"%1 file"},
-};
-
-QString texto(tipo_texto_ocupado t) {
-    const int l = idioma_ind < num_idiomas ? int(idioma_ind) : int(idioma_ingles);
-    return QString::fromUtf16(textos_ocupado[t][l]);
-}
 
 QString tamano(int64_t bytes) {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
@@ -111,9 +95,9 @@ void TForm2::showEvent(QShowEvent* e) {
     else if (message_num == modo_descompresion)
         Label1->setText(QStringLiteral("Unzip..."));
     else if (message_num == modo_comprobacion)
-        Label1->setText(texto(comprobando));
+        Label1->setText(texto_propio(tipo_texto::ocupado_comprobando));
     else if (message_num == modo_servidor)
-        Label1->setText(texto(conectando));
+        Label1->setText(texto_propio(tipo_texto::ocupado_conectando));
     // Qt's own word, in the language of its loaded translation.
     Button1->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
     Button1->setEnabled(trabajo_ != nullptr);
@@ -180,11 +164,11 @@ void TForm2::actualizar() {
         muestras_.pop_front();
 
     if (t.cancelado) {
-        Label4->setText(texto(cancelando));
+        Label4->setText(texto_propio(tipo_texto::ocupado_cancelando));
         Button1->setEnabled(false);
     } else if (t.modo == modo_descompresion) {
         const int32_t n = t.miembros.load(std::memory_order_relaxed);
-        Label4->setText(n > 0 ? texto(ficheros).arg(n) : QString());
+        Label4->setText(n > 0 ? texto_propio(tipo_texto::ocupado_ficheros).arg(n) : QString());
     } else {
         const int64_t ms = muestras_.back().first - muestras_.front().first;
         const int64_t bytes = muestras_.back().second - muestras_.front().second;
@@ -194,7 +178,8 @@ void TForm2::actualizar() {
             const QString resto = total > hechos
                                       ? duracion((total - hechos + por_segundo - 1) / por_segundo)
                                       : QStringLiteral("?");
-            Label4->setText(texto(velocidad).arg(tamano(por_segundo), resto));
+            Label4->setText(
+                texto_propio(tipo_texto::ocupado_velocidad).arg(tamano(por_segundo), resto));
         }
     }
 }

@@ -1,6 +1,7 @@
 // The advanced settings dialog: controls, show, defaults, confirm.
 #include "ui/tform4.h"
 
+#include "i18n/textos.h"
 #include "platform/rutas.h"
 #include "settings/claves.h"
 #include "settings/config.h"
@@ -159,7 +160,7 @@ void TForm4::crear_controles() {
         colocar(idiomas[static_cast<size_t>(i)], 14 + (i % 3) * 134, 22 + (i / 3) * 26, 128, 22);
     }
 
-    Label1 = crear<QLabel>("Label1", QStringLiteral("Scale"), this);
+    Label1 = crear<QLabel>("Label1", texto_propio(tipo_texto::escala), this);
     colocar(Label1, 452, 394, 200, 18);
     TrackBar1 = crear<QSlider>("TrackBar1", Qt::Horizontal, this);
     colocar(TrackBar1, 452, 412, 340, 28);

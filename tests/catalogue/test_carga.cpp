@@ -481,6 +481,21 @@ TEST_P(ListaRota, NamesTheFaultAndLeavesAnEmptyCatalogue) {
 INSTANTIATE_TEST_SUITE_P(Casos, ListaRota, ::testing::ValuesIn(casos_rotos),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// The fault is worded whole in the interface language, the file's own member
+// names aside.
+TEST_F(Carga, TheFaultIsSaidInTheInterfaceLanguage) {
+    opciones.comprobar_actualizaciones = false;
+    base->escribir("games.json", con_juego(2, "dir", QJsonValue::Undefined));
+    const uint8_t antes = idioma_ind;
+    idioma_ind = idioma_aleman;
+    pillar_juegos();
+    idioma_ind = antes;
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(guion.errores[0],
+              QString::fromUtf8("Die Spieleliste \"games.json\" ist ungültig: das Element \"dir\" "
+                                "in Spiel 3 fehlt."));
+}
+
 TEST_F(Carga, TheValidBaseOfTheMalformedCasesLoads) {
     base->escribir("games.json", a_bytes(lista_valida()));
     pillar_juegos();

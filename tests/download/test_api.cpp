@@ -3,6 +3,7 @@
 #include "test_descarga_servidor.h"
 
 #include "download/api_client.h"
+#include "i18n/textos.h"
 #include "support/guion.h"
 
 #include <QDirIterator>
@@ -287,6 +288,17 @@ TEST_F(Api, PlainHttpIsRefusedWithoutSending) {
     } catch (const error_url_insegura& e) {
         EXPECT_NE(std::string(e.what()).find("https"), std::string::npos);
     }
+    // The refusal reaches the user: it speaks the interface language.
+    const uint8_t antes = idioma_ind;
+    idioma_ind = idioma_frances;
+    try {
+        cliente.login("demo01", "secreto", msg);
+        FAIL() << "login over http was sent";
+    } catch (const error_url_insegura& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  texto_propio(tipo_texto::url_no_https, idioma_frances).arg(url_base));
+    }
+    idioma_ind = antes;
     EXPECT_EQ(cliente.GetServerVersion(), "0");
     EXPECT_TRUE(srv.servidor->peticiones().empty());
 }

@@ -7,7 +7,7 @@
 #include "download/credenciales.h"
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "platform/rutas.h"
 #include "settings/opciones.h"
@@ -42,7 +42,7 @@ protected:
         error_descarga =
             "Error downloading. Pease contact " + correo_soporte + " or visit " + web_soporte;
         idioma_ind = idioma_ingles;
-        rechazo = mensaje_descarga(tipo_mensaje_descarga::login_rechazado).arg("demo01");
+        rechazo = texto_propio(tipo_texto::login_rechazado).arg("demo01");
     }
     void TearDown() override {
         liberar_cliente_api();
@@ -286,7 +286,7 @@ TEST_F(Flujo, RefusalNamesTheAccountInTheInterfaceLanguage) {
         EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", true));
         ASSERT_EQ(guion.errores.size(), 1);
         EXPECT_EQ(guion.errores[0],
-                  mensaje_descarga(tipo_mensaje_descarga::login_rechazado, idioma).arg("demo01"));
+                  texto_propio(tipo_texto::login_rechazado, idioma).arg("demo01"));
         EXPECT_TRUE(guion.errores[0].contains("\"demo01\"") ||
                     guion.errores[0].contains(QString::fromUtf8("« demo01 »")));
         EXPECT_NE(guion.errores[0], error_descarga);
@@ -365,7 +365,7 @@ TEST_F(Flujo, AStoppedServerIsReportedOnce) {
 TEST_F(Flujo, DamagedArchivesAreReportedAndTheProgramGoesOn) {
     const QByteArray danado = zip_danado({{"manual/JUEGO1.pdf", "pdf"}});
     const auto no_descomprime = [](const char* archivo) {
-        return mensaje_descarga(tipo_mensaje_descarga::no_descomprime).arg(archivo);
+        return texto_propio(tipo_texto::no_descomprime).arg(archivo);
     };
 
     // The list: reported, and the pictures are not fetched.
@@ -373,7 +373,7 @@ TEST_F(Flujo, DamagedArchivesAreReportedAndTheProgramGoesOn) {
     srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
     EXPECT_FALSE(descargar_juego(-1, 0));
     ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("tarnyx_list.zip").arg("").trimmed()))
+    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("tarnyx_list.zip")))
         << guion.errores[0].toStdString();
     EXPECT_FALSE(pedido("tarnyx_imgs.zip"));
     EXPECT_EQ(guion.ocupado.back(), "ocultar");
@@ -393,7 +393,7 @@ TEST_F(Flujo, DamagedArchivesAreReportedAndTheProgramGoesOn) {
     guion.botones_descarga = {true, false};
     EXPECT_FALSE(descargar_juego(0, 2));
     ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("JUEGO1_extra.zip").arg("").trimmed()));
+    EXPECT_TRUE(guion.errores[0].startsWith(no_descomprime("JUEGO1_extra.zip")));
     EXPECT_EQ(redibujados, 0);
 
     // Extras that come with a game: reported, and the game is there.
@@ -414,8 +414,8 @@ TEST_F(Flujo, ATargetFolderThatCannotBeMadeIsReported) {
     srv.poner("tarnyx_imgs.zip", zip_de({{"JUEGO1_0.png", "imagen"}}));
     EXPECT_FALSE(descargar_juego(-1, 0));
     ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_EQ(guion.errores[0], mensaje_descarga(tipo_mensaje_descarga::carpeta_no_creada)
-                                    .arg(ruta_visible(main_config.dir_imgs)));
+    EXPECT_EQ(guion.errores[0],
+              texto_propio(tipo_texto::carpeta_no_creada).arg(ruta_visible(main_config.dir_imgs)));
     EXPECT_EQ(base.leer("extras/imgs"), "no soy una carpeta");
     EXPECT_TRUE(base.existe("games.json")); // the list itself arrived
 }

@@ -7,7 +7,7 @@
 #include "download/credenciales.h"
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "launch/comprobar_emu.h"
 #include "launch/crc32.h"
@@ -115,13 +115,12 @@ TEST_F(Paquetes, AcceptedButMissingOnTheServerLeavesNothingAndSaysWhat) {
         EXPECT_TRUE(base.existe("extras")); // only the package's own folder goes
         // The download error dialog, and what is missing.
         ASSERT_EQ(guion.errores.size(), 1);
-        EXPECT_EQ(
-            guion.errores[0],
-            error_descarga + "\n\n" +
-                mensaje_descarga(tipo_mensaje_descarga::falta_paquete).arg(c.nombre, c.paquete));
+        EXPECT_EQ(guion.errores[0],
+                  error_descarga + "\n\n" +
+                      texto_propio(tipo_texto::falta_paquete).arg(c.nombre, c.paquete));
     }
     idioma_ind = idioma_ingles;
-    EXPECT_EQ(mensaje_descarga(tipo_mensaje_descarga::falta_paquete).arg("ScummVM", "scummvm.zip"),
+    EXPECT_EQ(texto_propio(tipo_texto::falta_paquete).arg("ScummVM", "scummvm.zip"),
               "The ScummVM package (\"scummvm.zip\") is missing.");
 }
 
@@ -138,8 +137,8 @@ TEST_F(Paquetes, DamagedPackageIsReportedAndLeavesNothingToStart) {
     guion.respuestas = {true};
     EXPECT_FALSE(comprobar_emu(1));
     ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].startsWith(
-        mensaje_descarga(tipo_mensaje_descarga::no_descomprime).arg("scummvm.zip", "")))
+    EXPECT_TRUE(
+        guion.errores[0].startsWith(texto_propio(tipo_texto::no_descomprime).arg("scummvm.zip")))
         << guion.errores[0].toStdString();
     EXPECT_FALSE(base.existe("extras/scummvm"));
     EXPECT_EQ(guion.ocupado.back(), "ocultar");

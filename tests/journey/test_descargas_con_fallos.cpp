@@ -7,7 +7,7 @@
 
 #include "download/descargas.h"
 #include "i18n/idiomas.h"
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "platform/rutas.h"
 #include "settings/config.h"
 
@@ -35,7 +35,7 @@ TEST_F(Fallos, WrongPasswordThenTheRightOneAtTheFirstStart) {
     usuario->esperar(password(QStringLiteral("mala")));
     // Said as a refusal, not as a broken download, and asked again.
     usuario->esperar(caja(tipo_icono::error, tipo_botones::aceptar,
-                          mensaje_descarga(tipo_mensaje_descarga::login_rechazado).arg("demo01")));
+                          texto_propio(tipo_texto::login_rechazado).arg("demo01")));
     usuario->esperar(password(QStringLiteral("secreto")));
     mostrar();
     sin_faltas();
@@ -60,9 +60,8 @@ TEST_F(Fallos, DamagedExtrasAreToldAndTheGameStays) {
     arrancar();
     sin_faltas();
     usuario->esperar(password(QStringLiteral("secreto")));
-    usuario->esperar(caja_que_empieza(mensaje_descarga(tipo_mensaje_descarga::no_descomprime)
-                                          .arg("PRUEBA_extra.zip", "")
-                                          .trimmed()));
+    usuario->esperar(
+        caja_que_empieza(texto_propio(tipo_texto::no_descomprime).arg("PRUEBA_extra.zip")));
     descargar_con_la_imagen();
     sin_faltas();
     EXPECT_TRUE(base->existe(QStringLiteral("zip_games/PRUEBA.zip")));

@@ -3,6 +3,7 @@
 #include "comun.h"
 #include "grabacion.h"
 
+#include "i18n/textos.h"
 #include "launch/lanzamiento.h"
 #include "platform/arranque.h"
 #include "platform/rutas.h"
@@ -56,8 +57,8 @@ TEST_F(Arranque, ProgramaNativoRecibeLoQueWindowsLeDaria) {
     grabacion::instalar(exe);
     const QString linea =
         R"(--conf "C:\Mis juegos\x.conf" -c "boot c:\G\A.IMG" a\\\"b "c d\\" "" e""f  z)";
-    QString error;
-    ASSERT_TRUE(iniciar_programa(ruta_windows(exe), linea, &error)) << error.toStdString();
+    tipo_error_arranque error;
+    ASSERT_TRUE(iniciar_programa(ruta_windows(exe), linea, &error)) << error.detalle.toStdString();
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
     EXPECT_EQ(r.argumentos,
@@ -80,10 +81,10 @@ TEST_F(Arranque, ProgramaDeWindowsPorWine) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("MZ\x90\0\3\0\0\0", 8);
     f.close();
-    QString error;
+    tipo_error_arranque error;
     const bool ok = iniciar_programa(ruta_windows(exe), R"(-f "a b")", &error);
     qputenv("PATH", path);
-    ASSERT_TRUE(ok) << error.toStdString();
+    ASSERT_TRUE(ok) << error.detalle.toStdString();
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
     EXPECT_EQ(r.argumentos, (QStringList{exe, "-f", "a b"}));
@@ -97,16 +98,26 @@ TEST_F(Arranque, SinWineNiProgramaNativoSeExplica) {
     f.close();
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", host("vacio").toUtf8());
-    QString error;
+    tipo_error_arranque error;
     const bool ok = iniciar_programa(ruta_windows(exe), "-f", &error);
     qputenv("PATH", path);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(error.contains("wine")) << error.toStdString();
-    EXPECT_TRUE(error.contains(exe)) << error.toStdString();
+    EXPECT_EQ(error.fallo, tipo_fallo_arranque::sin_wine);
+    EXPECT_EQ(error.programa, exe);
+    // Worded in the interface language, naming the program and what is missing.
+    const uint8_t antes = idioma_ind;
+    idioma_ind = idioma_aleman;
+    const QString aleman = texto_error_arranque(error);
+    idioma_ind = antes;
+    EXPECT_EQ(aleman, texto_propio(tipo_texto::programa_sin_wine, idioma_aleman).arg(exe));
+    EXPECT_TRUE(aleman.contains("wine")) << aleman.toStdString();
+    EXPECT_TRUE(aleman.contains("Windows-Programm")) << aleman.toStdString();
 
-    error.clear();
+    error = {};
     EXPECT_FALSE(iniciar_programa(ruta_windows(host("no_esta.exe")), "", &error));
-    EXPECT_TRUE(error.contains("no_esta.exe")) << error.toStdString();
+    EXPECT_EQ(error.fallo, tipo_fallo_arranque::no_encontrado);
+    EXPECT_TRUE(texto_error_arranque(error).contains("no_esta.exe"))
+        << texto_error_arranque(error).toStdString();
 }
 
 TEST_F(Arranque, EjecutableSinPermisoSeExplica) {
@@ -116,9 +127,15 @@ TEST_F(Arranque, EjecutableSinPermisoSeExplica) {
     f.write("#!/bin/sh\nexit 0\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QString error;
+    tipo_error_arranque error;
     EXPECT_FALSE(iniciar_programa(ruta_windows(exe), "", &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.fallo, tipo_fallo_arranque::no_arranca);
+    // The system's reason stays, but only as the detail line under our sentence.
+    EXPECT_FALSE(error.detalle.isEmpty());
+    const QString texto = texto_error_arranque(error);
+    EXPECT_TRUE(texto.startsWith(texto_propio(tipo_texto::programa_no_arranca).arg(exe)))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(error.detalle)) << texto.toStdString();
 }
 
 // The owner window is asked for at each launch, not once: its native handle
@@ -134,9 +151,9 @@ TEST_F(Arranque, PropietarioPedidoEnCadaArranque) {
     EXPECT_EQ(guion.ventanas_pedidas, 2);
     ASSERT_EQ(guion.errores.size(), 2);
     EXPECT_TRUE(guion.errores[1].contains("tampoco.exe")) << guion.errores[1].toStdString();
-    QString error;
+    tipo_error_arranque error;
     EXPECT_FALSE(iniciar_programa(ruta_windows(host("no_esta.exe")), "", &error));
-    EXPECT_TRUE(error.contains("no_esta.exe")) << error.toStdString();
+    EXPECT_TRUE(error.programa.endsWith("no_esta.exe")) << error.programa.toStdString();
 }
 
 TEST_F(Arranque, DocumentoConElProgramaDelEscritorio) {

@@ -1,6 +1,7 @@
 #include "base_temporal.h"
 #include "catalogue/juegos.h"
 #include "guion.h"
+#include "i18n/textos.h"
 #include "inicio/principal.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
@@ -119,9 +120,15 @@ TEST_F(Ajustes, UnwritableSettingsFileIsReported) {
     form_principal_create();
     // A folder in the file's place refuses the write even to the superuser.
     QDir().mkpath(base.host + "tarnyx.ini");
+    // Said in the interface language, whatever it is.
+    const uint8_t antes = idioma_ind;
+    idioma_ind = idioma_aleman;
     EXPECT_FALSE(form_principal_close());
+    idioma_ind = antes;
     ASSERT_EQ(guion.errores.size(), 1);
     EXPECT_TRUE(guion.errores[0].contains("tarnyx.ini"));
+    EXPECT_EQ(guion.errores[0], texto_propio(tipo_texto::ajustes_no_guardados, idioma_aleman)
+                                    .arg(base.windows + "tarnyx.ini"));
 }
 
 TEST_F(Ajustes, NoSettingsWrittenWhenTheBaseFolderIsGone) {

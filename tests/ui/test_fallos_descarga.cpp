@@ -9,7 +9,7 @@
 #include "download/test_descarga_servidor.h"
 #include "guion.h"
 #include "i18n/idiomas.h"
-#include "i18n/mensajes_descarga.h"
+#include "i18n/textos.h"
 #include "settings/config.h"
 
 #include <QRadioButton>
@@ -42,7 +42,7 @@ protected:
         return zip_de({{"games.json", a_bytes(raiz_json(juegos))}});
     }
     static QString no_descomprime(const char* archivo) {
-        return mensaje_descarga(tipo_mensaje_descarga::no_descomprime).arg(archivo, "");
+        return texto_propio(tipo_texto::no_descomprime).arg(archivo);
     }
 };
 
@@ -68,10 +68,8 @@ TEST_F(FallosDescarga, WrongPasswordAtTheFirstStartThenTheRightOne) {
     guion.respuestas = {true};
     guion.passwords = {QString("mala"), QString("secreto")};
     f1->show();
-    EXPECT_EQ(
-        guion.errores,
-        QStringList{
-            mensaje_descarga(tipo_mensaje_descarga::login_rechazado, idioma_ingles).arg("demo01")});
+    EXPECT_EQ(guion.errores,
+              QStringList{texto_propio(tipo_texto::login_rechazado, idioma_ingles).arg("demo01")});
     EXPECT_TRUE(guion.passwords.empty());
     EXPECT_EQ(f1->StringGrid1->rowCount(), 2); // the list came after the retry
     f1->close();

@@ -1,0 +1,325 @@
+// The program's own texts, one row per key in the order of tipo_texto, one
+// column per language: Spanish, English, German, French, Italian.
+#include "i18n/textos.h"
+
+#include <cstddef>
+
+namespace {
+
+using enum tipo_texto;
+
+constexpr tipo_fila_propia tabla[] = {
+    // Downloads, packages and the server.
+    {login_rechazado,
+     {u"El servidor ha rechazado la cuenta \"%1\" o su contraseña. Escribe la contraseña de "
+      u"nuevo.",
+      u"The server refused the account \"%1\" or its password. Please type the password again.",
+      u"Der Server hat das Konto \"%1\" oder sein Passwort abgelehnt. Bitte gib das Passwort "
+      u"erneut ein.",
+      u"Le serveur a refusé le compte « %1 » ou son mot de passe. Saisissez de nouveau le mot "
+      u"de passe.",
+      u"Il server ha rifiutato l'account \"%1\" o la sua password. Digita di nuovo la password."}},
+    {no_descomprime,
+     {u"No se ha podido descomprimir \"%1\". Comprueba que queda espacio libre en el disco y "
+      u"vuelve a descargarlo.",
+      u"\"%1\" could not be unpacked. Check that there is free space on the disk and download it "
+      u"again.",
+      u"\"%1\" konnte nicht entpackt werden. Prüfe, ob auf dem Datenträger genug Platz frei ist, "
+      u"und lade die Datei erneut herunter.",
+      u"Impossible de décompresser « %1 ». Vérifiez qu'il reste de la place sur le disque et "
+      u"téléchargez-le de nouveau.",
+      u"Impossibile decomprimere \"%1\". Controlla che ci sia spazio libero sul disco e "
+      u"scaricalo di nuovo."}},
+    {falta_paquete,
+     {u"Falta el paquete de %1 (\"%2\").", u"The %1 package (\"%2\") is missing.",
+      u"Das Paket für %1 (\"%2\") fehlt.", u"Le paquet de %1 (« %2 ») est manquant.",
+      u"Manca il pacchetto di %1 (\"%2\")."}},
+    {carpeta_no_creada,
+     {u"No se puede crear la carpeta \"%1\".", u"The folder \"%1\" cannot be created.",
+      u"Der Ordner \"%1\" kann nicht angelegt werden.", u"Impossible de créer le dossier « %1 ».",
+      u"Impossibile creare la cartella \"%1\"."}},
+    {paquete_no_coincide,
+     {u"El paquete descargado de %1 no coincide con la suma de control del servidor y se ha "
+      u"borrado. Vuelve a intentarlo más tarde.",
+      u"The downloaded %1 package does not match the server's checksum and has been removed. "
+      u"Please try again later.",
+      u"Das heruntergeladene Paket für %1 stimmt nicht mit der Prüfsumme des Servers überein "
+      u"und wurde gelöscht. Bitte versuche es später noch einmal.",
+      u"Le paquet téléchargé de %1 ne correspond pas à la somme de contrôle du serveur et a été "
+      u"supprimé. Réessayez plus tard.",
+      u"Il pacchetto scaricato di %1 non corrisponde al checksum del server ed è stato "
+      u"eliminato. Riprova più tardi."}},
+    {password_no_guardada,
+     {u"La contraseña no se ha podido guardar en el almacén de contraseñas del sistema, así que "
+      u"se pedirá de nuevo la próxima vez. Comprueba que el almacén de contraseñas (el llavero "
+      u"del escritorio) está en marcha y desbloqueado.",
+      u"The password could not be kept in the system's password store, so it will be asked for "
+      u"again next time. Check that the password store (the desktop's keyring) is running and "
+      u"unlocked.",
+      u"Das Passwort konnte nicht im Passwortspeicher des Systems abgelegt werden und wird "
+      u"beim nächsten Mal erneut abgefragt. Prüfe, ob der Passwortspeicher (der Schlüsselbund "
+      u"des Desktops) läuft und entsperrt ist.",
+      u"Le mot de passe n'a pas pu être conservé dans le magasin de mots de passe du système ; "
+      u"il sera demandé de nouveau la prochaine fois. Vérifiez que le magasin de mots de passe "
+      u"(le trousseau du bureau) est lancé et déverrouillé.",
+      u"Non è stato possibile salvare la password nell'archivio delle password del sistema; "
+      u"verrà chiesta di nuovo la prossima volta. Controlla che l'archivio delle password (il "
+      u"portachiavi del desktop) sia avviato e sbloccato."}},
+    {almacen_sin_programa,
+     {u"el almacén de contraseñas solo se puede usar con el programa en marcha",
+      u"the password store can only be used while the program is running",
+      u"der Passwortspeicher ist nur bei laufendem Programm verfügbar",
+      u"le magasin de mots de passe n'est utilisable que pendant l'exécution du programme",
+      u"l'archivio delle password si può usare solo con il programma in esecuzione"}},
+    {error_inesperado,
+     {u"Se ha producido un error inesperado. El programa sigue en marcha.\n\n%1",
+      u"An unexpected error occurred. The program carries on.\n\n%1",
+      u"Ein unerwarteter Fehler ist aufgetreten. Das Programm läuft weiter.\n\n%1",
+      u"Une erreur inattendue s'est produite. Le programme continue.\n\n%1",
+      u"Si è verificato un errore imprevisto. Il programma continua.\n\n%1"}},
+    {url_no_https,
+     {u"La dirección del servidor de descargas \"%1\" no es https. Solo se usan conexiones "
+      u"cifradas: pon una dirección https:// en la clave url_base de la sección servidor de "
+      u"tarnyx.ini.",
+      u"The download server address \"%1\" is not https. Only encrypted connections are used: "
+      u"put an https:// address in the key url_base of the section servidor of tarnyx.ini.",
+      u"Die Adresse des Download-Servers \"%1\" ist nicht https. Es werden nur verschlüsselte "
+      u"Verbindungen verwendet: Trage eine https://-Adresse im Schlüssel url_base des "
+      u"Abschnitts servidor von tarnyx.ini ein.",
+      u"L'adresse du serveur de téléchargement « %1 » n'est pas en https. Seules les connexions "
+      u"chiffrées sont utilisées : indiquez une adresse https:// dans la clé url_base de la "
+      u"section servidor de tarnyx.ini.",
+      u"L'indirizzo del server di download \"%1\" non è https. Si usano solo connessioni "
+      u"cifrate: inserisci un indirizzo https:// nella chiave url_base della sezione servidor "
+      u"di tarnyx.ini."}},
+    {version_no_es_numero,
+     {u"El servidor ha dado una versión de la lista de juegos que no es un número: \"%1\".",
+      u"The server gave a game list version that is not a number: \"%1\".",
+      u"Der Server hat eine Version der Spieleliste geliefert, die keine Zahl ist: \"%1\".",
+      u"Le serveur a donné une version de la liste des jeux qui n'est pas un nombre : « %1 ».",
+      u"Il server ha fornito una versione dell'elenco dei giochi che non è un numero: \"%1\"."}},
+
+    // Starting programs.
+    {programa_no_encontrado,
+     {u"No se encuentra el programa \"%1\". Comprueba que el emulador está instalado.",
+      u"The program \"%1\" cannot be found. Check that the emulator is installed.",
+      u"Das Programm \"%1\" wurde nicht gefunden. Prüfe, ob der Emulator installiert ist.",
+      u"Le programme « %1 » est introuvable. Vérifiez que l'émulateur est installé.",
+      u"Il programma \"%1\" non è stato trovato. Controlla che l'emulatore sia installato."}},
+    {programa_sin_wine,
+     {u"No se puede ejecutar \"%1\": es un programa de Windows y no se encuentra \"wine\" para "
+      u"ejecutarlo. Instala Wine y vuelve a intentarlo.",
+      u"\"%1\" cannot be run: it is a Windows program and \"wine\" cannot be found to run it. "
+      u"Install Wine and try again.",
+      u"\"%1\" kann nicht ausgeführt werden: Es ist ein Windows-Programm, und \"wine\" wurde "
+      u"nicht gefunden, um es auszuführen. Installiere Wine und versuche es erneut.",
+      u"Impossible d'exécuter « %1 » : c'est un programme Windows et « wine » est introuvable "
+      u"pour l'exécuter. Installez Wine et réessayez.",
+      u"Impossibile eseguire \"%1\": è un programma Windows e non si trova \"wine\" per "
+      u"eseguirlo. Installa Wine e riprova."}},
+    {programa_no_arranca,
+     {u"No se ha podido ejecutar \"%1\". Comprueba que el emulador está bien instalado y que se "
+      u"puede ejecutar.",
+      u"\"%1\" could not be run. Check that the emulator is installed properly and may be run.",
+      u"\"%1\" konnte nicht ausgeführt werden. Prüfe, ob der Emulator richtig installiert und "
+      u"ausführbar ist.",
+      u"Impossible d'exécuter « %1 ». Vérifiez que l'émulateur est correctement installé et "
+      u"exécutable.",
+      u"Impossibile eseguire \"%1\". Controlla che l'emulatore sia installato correttamente e "
+      u"sia eseguibile."}},
+
+    // Files.
+    {fichero_no_legible,
+     {u"No se puede leer el fichero \"%1\". Comprueba que existe y que se puede leer.",
+      u"Cannot read the file \"%1\". Check that it exists and may be read.",
+      u"Die Datei \"%1\" kann nicht gelesen werden. Prüfe, ob sie existiert und lesbar ist.",
+      u"Impossible de lire le fichier « %1 ». Vérifiez qu'il existe et qu'il est lisible.",
+      u"Impossibile leggere il file \"%1\". Controlla che esista e sia leggibile."}},
+
+    // Start-up and shut-down.
+    {inicio_no_escrito,
+     {u"Tarnyx no puede escribir su fichero de arranque \"%1\". Comprueba que se puede "
+      u"escribir en la carpeta del programa.",
+      u"Tarnyx cannot write its start file \"%1\". Check that the program folder is writable.",
+      u"Tarnyx kann seine Startdatei \"%1\" nicht schreiben. Prüfe, ob der Programmordner "
+      u"beschreibbar ist.",
+      u"Tarnyx ne peut pas écrire son fichier de démarrage « %1 ». Vérifiez que le dossier du "
+      u"programme est accessible en écriture.",
+      u"Tarnyx non può scrivere il suo file di avvio \"%1\". Controlla che la cartella del "
+      u"programma sia scrivibile."}},
+    {ajustes_no_guardados,
+     {u"Tarnyx no ha podido guardar sus ajustes en \"%1\". Comprueba que el fichero no es de "
+      u"solo lectura y que el disco no está lleno; los cambios de esta sesión no se "
+      u"recordarán.",
+      u"Tarnyx could not save its settings to \"%1\". Check that the file is not read-only and "
+      u"that the disk is not full; your changes of this session will not be remembered.",
+      u"Tarnyx konnte seine Einstellungen nicht in \"%1\" speichern. Prüfe, ob die Datei nicht "
+      u"schreibgeschützt und der Datenträger nicht voll ist; die Änderungen dieser Sitzung "
+      u"gehen verloren.",
+      u"Tarnyx n'a pas pu enregistrer ses réglages dans « %1 ». Vérifiez que le fichier n'est "
+      u"pas en lecture seule et que le disque n'est pas plein ; les modifications de cette "
+      u"session ne seront pas conservées.",
+      u"Tarnyx non è riuscito a salvare le impostazioni in \"%1\". Controlla che il file non "
+      u"sia di sola lettura e che il disco non sia pieno; le modifiche di questa sessione non "
+      u"verranno ricordate."}},
+    {estilo_no_aplicado,
+     {u"No se puede aplicar el estilo visual \"%1\". El programa sigue con el estilo del "
+      u"sistema.",
+      u"The visual style \"%1\" cannot be applied. The program carries on with the system's "
+      u"style.",
+      u"Der visuelle Stil \"%1\" kann nicht angewendet werden. Das Programm läuft mit dem Stil "
+      u"des Systems weiter.",
+      u"Impossible d'appliquer le style visuel « %1 ». Le programme continue avec le style du "
+      u"système.",
+      u"Impossibile applicare lo stile visivo \"%1\". Il programma continua con lo stile del "
+      u"sistema."}},
+
+    // The game list file.
+    {lista_no_legible,
+     {u"No se puede leer el fichero \"games.json\".", u"Cannot read the file \"games.json\".",
+      u"Die Datei \"games.json\" kann nicht gelesen werden.",
+      u"Impossible de lire le fichier « games.json ».",
+      u"Impossibile leggere il file \"games.json\"."}},
+    {lista_no_valida,
+     {u"La lista de juegos \"games.json\" no es válida: %1",
+      u"The game list \"games.json\" is not valid: %1",
+      u"Die Spieleliste \"games.json\" ist ungültig: %1",
+      u"La liste des jeux « games.json » n'est pas valide : %1",
+      u"L'elenco dei giochi \"games.json\" non è valido: %1"}},
+    {lista_falta_miembro,
+     {u"falta el miembro \"%1\"%2.", u"the member \"%1\"%2 is missing.",
+      u"das Element \"%1\"%2 fehlt.", u"le membre « %1 »%2 est absent.",
+      u"manca il membro \"%1\"%2."}},
+    {lista_miembro_erroneo,
+     {u"el miembro \"%1\"%2 %3.", u"the member \"%1\"%2 %3.", u"das Element \"%1\"%2 %3.",
+      u"le membre « %1 »%2 %3.", u"il membro \"%1\"%2 %3."}},
+    {lista_json_erroneo,
+     {u"error de JSON \"%1\" en el byte %2.", u"JSON error \"%1\" at byte %2.",
+      u"JSON-Fehler \"%1\" bei Byte %2.", u"erreur JSON « %1 » à l'octet %2.",
+      u"errore JSON \"%1\" al byte %2."}},
+    {lista_no_es_objeto,
+     {u"no es un objeto JSON.", u"it is not a JSON object.", u"sie ist kein JSON-Objekt.",
+      u"ce n'est pas un objet JSON.", u"non è un oggetto JSON."}},
+    {lista_version_vacia,
+     {u"el array \"version\" no tiene elementos.", u"the array \"version\" has no elements.",
+      u"das Array \"version\" hat keine Elemente.", u"le tableau « version » n'a aucun élément.",
+      u"l'array \"version\" non ha elementi."}},
+    {lista_cabecera_no_objeto,
+     {u"el elemento 0 de \"version\" no es un objeto.",
+      u"element 0 of \"version\" is not an object.", u"Element 0 von \"version\" ist kein Objekt.",
+      u"l'élément 0 de « version » n'est pas un objet.",
+      u"l'elemento 0 di \"version\" non è un oggetto."}},
+    {lista_ref_no_objeto,
+     {u"la versión %1 de \"games_ref\" no es un objeto.",
+      u"version %1 of \"games_ref\" is not an object.",
+      u"Version %1 von \"games_ref\" ist kein Objekt.",
+      u"la version %1 de « games_ref » n'est pas un objet.",
+      u"la versione %1 di \"games_ref\" non è un oggetto."}},
+    {lista_juego_no_objeto,
+     {u"el juego %1 no es un objeto.", u"game %1 is not an object.", u"Spiel %1 ist kein Objekt.",
+      u"le jeu %1 n'est pas un objet.", u"il gioco %1 non è un oggetto."}},
+    {lugar_cabecera,
+     {u" de la cabecera", u" of the header", u" im Kopf", u" de l'en-tête", u" dell'intestazione"}},
+    {lugar_ref,
+     {u" de la versión %1 de \"games_ref\"", u" of version %1 of \"games_ref\"",
+      u" in Version %1 von \"games_ref\"", u" de la version %1 de « games_ref »",
+      u" della versione %1 di \"games_ref\""}},
+    {lugar_juego,
+     {u" del juego %1", u" of game %1", u" in Spiel %1", u" du jeu %1", u" del gioco %1"}},
+    {problema_no_texto,
+     {u"no es un texto", u"is not a text", u"ist kein Text", u"n'est pas un texte",
+      u"non è un testo"}},
+    {problema_no_logico,
+     {u"no es true ni false", u"is neither true nor false", u"ist weder true noch false",
+      u"n'est ni true ni false", u"non è né true né false"}},
+    {problema_no_entero32,
+     {u"no es un número entero de 32 bits", u"is not a 32-bit whole number",
+      u"ist keine ganze 32-Bit-Zahl", u"n'est pas un nombre entier de 32 bits",
+      u"non è un numero intero a 32 bit"}},
+    {problema_motor,
+     {u"no está entre 0 y 255", u"is not between 0 and 255", u"liegt nicht zwischen 0 und 255",
+      u"n'est pas compris entre 0 et 255", u"non è compreso tra 0 e 255"}},
+    {problema_no_array,
+     {u"no es un array", u"is not an array", u"ist kein Array", u"n'est pas un tableau",
+      u"non è un array"}},
+    {problema_no_entero,
+     {u"no es un número entero", u"is not a whole number", u"ist keine ganze Zahl",
+      u"n'est pas un nombre entier", u"non è un numero intero"}},
+    {problema_refs_cortas,
+     {u"tiene menos de cuatro elementos", u"has fewer than four elements",
+      u"hat weniger als vier Elemente", u"a moins de quatre éléments",
+      u"ha meno di quattro elementi"}},
+    {problema_refs_no_enteras,
+     {u"tiene un elemento que no es un número entero", u"has an element that is not a whole number",
+      u"hat ein Element, das keine ganze Zahl ist", u"a un élément qui n'est pas un nombre entier",
+      u"ha un elemento che non è un numero intero"}},
+    {problema_no_version,
+     {u"no es un número de versión", u"is not a version number", u"ist keine Versionsnummer",
+      u"n'est pas un numéro de version", u"non è un numero di versione"}},
+
+    // Windows and prompts.
+    {password_de,
+     {u"Contraseña de %1:", u"Password for %1:", u"Passwort für %1:", u"Mot de passe de %1 :",
+      u"Password di %1:"}},
+    {escala, {u"Escala", u"Scale", u"Skalierung", u"Échelle", u"Scala"}},
+
+    {ocupado_comprobando,
+     {u"Comprobando...", u"Checking...", u"Prüfen...", u"Vérification...", u"Verifica..."}},
+    {ocupado_conectando,
+     {u"Conectando...", u"Connecting...", u"Verbinden...", u"Connexion...", u"Connessione..."}},
+    {ocupado_cancelando,
+     {u"Cancelando...", u"Cancelling...", u"Wird abgebrochen...", u"Annulation...",
+      u"Annullamento..."}},
+    {ocupado_velocidad,
+     {u"%1/s, quedan %2", u"%1/s, %2 left", u"%1/s, noch %2", u"%1/s, %2 restantes",
+      u"%1/s, %2 rimanenti"}},
+    {ocupado_ficheros, {u"%1 ficheros", u"%1 files", u"%1 Dateien", u"%1 fichiers", u"%1 file"}},
+
+    {detalle, {u"Detalle: %1", u"Details: %1", u"Details: %1", u"Détails : %1", u"Dettagli: %1"}},
+};
+
+constexpr bool en_orden() {
+    for (std::size_t i = 0; i < std::size(tabla); ++i)
+        if (static_cast<std::size_t>(tabla[i].clave) != i)
+            return false;
+    return true;
+}
+
+static_assert(std::size(tabla) == static_cast<std::size_t>(num_textos), "one row per text");
+static_assert(en_orden(), "rows in the order of tipo_texto");
+
+constexpr tipo_rotulo_propio rotulos_avanzado[] = {
+    {"Label1", escala},
+};
+
+} // namespace
+
+QString texto_propio(tipo_texto t, int idioma) {
+    if (idioma < 0 || idioma >= num_idiomas)
+        idioma = idioma_ingles;
+    const auto i = static_cast<std::size_t>(t);
+    if (i >= std::size(tabla))
+        return {};
+    return QString::fromUtf16(tabla[i].textos[static_cast<std::size_t>(idioma)]);
+}
+
+QString texto_propio(tipo_texto t) {
+    return texto_propio(t, idioma_ind);
+}
+
+QString con_detalle(const QString& frase, const QString& detalle) {
+    if (detalle.trimmed().isEmpty())
+        return frase;
+    return frase + QStringLiteral("\n\n") +
+           texto_propio(tipo_texto::detalle).arg(detalle.trimmed());
+}
+
+std::span<const tipo_fila_propia> tabla_propia() {
+    return tabla;
+}
+
+std::span<const tipo_rotulo_propio> rotulos_propios(tipo_ventana ventana) {
+    if (ventana == tipo_ventana::avanzado)
+        return rotulos_avanzado;
+    return {};
+}
