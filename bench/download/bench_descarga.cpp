@@ -6,6 +6,9 @@
 // launcher's download runs with its busy window up (as in the program).
 //
 //   bench_download [MiB] [rounds]     (defaults: 1024 MiB, 2 rounds)
+//
+// Then a small file (100 KiB): the launcher's whole fetch (login, file,
+// logout) against one HTTPS GET by the curl program, median of 15 each.
 #include "download/api_client.h"
 #include "servidor_descargas.h"
 #include "settings/config.h"
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <random>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     TForm2 ventana_ocupado;
     const int64_t mib = argc > 1 ? std::atoll(argv[1]) : 1024;
     const int rondas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+    const int rondas_pequenas = 15;
     const int64_t bytes = mib * 1024 * 1024;
 
     QTemporaryDir dir;
@@ -178,6 +183,61 @@ int main(int argc, char** argv) {
                     static_cast<long long>(ms_tarnyx), static_cast<long long>(ms_sesion),
                     static_cast<long long>(hueco));
     }
+    // A small file: what a whole fetch costs (login, file, logout) against
+    // one HTTPS GET of it by the curl program (its start included).
+    const int64_t pequeno = 100 * 1024;
+    if (!crear_fichero(raiz + "/servidor/descargas/pequeno.bin", pequeno)) {
+        std::fprintf(stderr, "cannot write the small test file\n");
+        return 1;
+    }
+    std::vector<qint64> ms_curl_p, ms_tarnyx_p;
+    QString token_curl;
+    {
+        TApiClient sesion;
+        QString msg;
+        if (!sesion.login("bench", "bench", msg)) {
+            std::fprintf(stderr, "login failed\n");
+            return 1;
+        }
+        token_curl = sesion.token();
+        for (int r = 0; r < 2 * rondas_pequenas; ++r) {
+            QElapsedTimer t;
+            if (r % 2 == 0) {
+                const QString salida = raiz + "/salida/curl_p.bin";
+                t.start();
+                const int rc =
+                    QProcess::execute("curl", {"-sS", "--fail", "--cacert", certificado, "-H",
+                                               "Authorization: Bearer " + token_curl, "-o", salida,
+                                               url_base + "/tarnyx/download/pequeno.bin"});
+                ms_curl_p.push_back(t.elapsed());
+                if (rc != 0 || QFileInfo(salida).size() != pequeno) {
+                    std::fprintf(stderr, "curl could not fetch the small file\n");
+                    return 1;
+                }
+                QFile::remove(salida);
+            } else {
+                const QString salida = raiz + "/salida/tarnyx_p.bin";
+                TApiClient cliente;
+                t.start();
+                const bool ok = cliente.login("bench", "bench", msg) &&
+                                cliente.downloadFile("pequeno.bin", salida, msg) &&
+                                cliente.logout(msg);
+                ms_tarnyx_p.push_back(t.elapsed());
+                if (!ok || QFileInfo(salida).size() != pequeno) {
+                    std::fprintf(stderr, "the launcher could not fetch the small file\n");
+                    return 1;
+                }
+                QFile::remove(salida);
+            }
+        }
+        sesion.logout(msg);
+    }
+    auto mediana = [](std::vector<qint64> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const qint64 med_curl = mediana(ms_curl_p), med_tarnyx = mediana(ms_tarnyx_p);
+
     servidor.terminate();
     servidor.waitForFinished(5000);
 
@@ -186,5 +246,9 @@ int main(int argc, char** argv) {
     std::printf("launcher peak memory: %.1f MiB (goal < 64 MiB)\n", pico_memoria_mib());
     std::printf("window thread: longest gap between two 10 ms ticks %lld ms (goal < 50 ms)\n",
                 static_cast<long long>(peor_hueco));
+    std::printf("small file (100 KiB), median of %d: curl GET %lld ms, launcher login + file + "
+                "logout %lld ms, ratio %.2f (goal <= 1.50)\n",
+                rondas_pequenas, static_cast<long long>(med_curl),
+                static_cast<long long>(med_tarnyx), double(med_tarnyx) / double(med_curl));
     return 0;
 }

@@ -31,23 +31,26 @@ QString codificar(const QString& nombre) {
     return QString::fromLatin1(QUrl::toPercentEncoding(nombre, "/"));
 }
 
-// A short exchange with the server, sent from a worker so the windows keep
-// painting; the busy window shows only if it takes long.
-tipo_respuesta_http intercambio(tipo_peticion_http& p) {
-    tipo_trabajo t(modo_servidor);
-    p.trabajo = &t;
-    return en_trabajador(t, [&p] { return enviar_peticion(p); });
-}
-
 QString carpeta_de(const QString& ruta) {
     const qsizetype i = std::max(ruta.lastIndexOf('\\'), ruta.lastIndexOf('/'));
     return i > 0 ? ruta.left(i) : QString();
 }
 
-QString consulta(const QString& ruta, const QString& miembro) {
+} // namespace
+
+// An exchange with the server, sent from a worker so the windows keep
+// painting; the busy window shows only if it takes long.
+tipo_respuesta_http TApiClient::intercambio(tipo_peticion_http& p, int modo) {
+    tipo_trabajo t(modo);
+    p.trabajo = &t;
+    tipo_conexion_http* c = FConexion.get();
+    return en_trabajador(t, [&p, c] { return enviar_peticion(p, c); });
+}
+
+QString TApiClient::consulta(const QString& ruta, const QString& miembro) {
     try {
         tipo_peticion_http p = peticion_a(ruta);
-        tipo_respuesta_http r = intercambio(p);
+        tipo_respuesta_http r = intercambio(p, modo_servidor);
         if (r.estado != 200)
             return "0";
         return miembro_como_texto(r.cuerpo, miembro);
@@ -55,8 +58,6 @@ QString consulta(const QString& ruta, const QString& miembro) {
         return "0";
     }
 }
-
-} // namespace
 
 bool TApiClient::login(const QString& usuario, const QString& password, QString& mensaje) {
     mensaje.clear();
@@ -66,7 +67,7 @@ bool TApiClient::login(const QString& usuario, const QString& password, QString&
         p.post = true;
         p.cabeceras << "Content-Type: application/json";
         p.cuerpo = escribir_json(TLoginRequest{usuario, password});
-        r = intercambio(p);
+        r = intercambio(p, modo_servidor);
     } catch (...) {
         FToken.clear();
         throw;
@@ -116,7 +117,7 @@ bool TApiClient::logout(QString& mensaje) {
     tipo_peticion_http p = peticion_a("/tarnyx/logout");
     p.post = true;
     p.cabeceras << bearer(FToken) << "Content-Type: application/json";
-    tipo_respuesta_http r = intercambio(p);
+    tipo_respuesta_http r = intercambio(p, modo_servidor);
     FEstado = r.estado;
     const QString cuerpo = recortar(r.cuerpo);
 
@@ -149,7 +150,8 @@ namespace {
 // The body goes to a temporary file beside the target; the target is
 // replaced only by a whole 200 reply, so a refused, broken or cancelled
 // download never destroys a good file nor leaves an error page in its place.
-int descargar_a_fichero(tipo_peticion_http& p, const QString& local_path) {
+int descargar_a_fichero(tipo_peticion_http& p, tipo_conexion_http* conexion,
+                        const QString& local_path) {
     QSaveFile fichero(ruta_host(local_path));
     if (!fichero.open(QIODevice::WriteOnly))
         throw error_transferencia(QString("No se puede crear el fichero %1: %2")
@@ -160,7 +162,7 @@ int descargar_a_fichero(tipo_peticion_http& p, const QString& local_path) {
     };
     tipo_respuesta_http r;
     try {
-        r = enviar_peticion(p);
+        r = enviar_peticion(p, conexion);
     } catch (const error_transferencia&) {
         const bool fallo_local = fichero.error() != QFileDevice::NoError;
         const QString motivo = fichero.errorString();
@@ -203,7 +205,8 @@ bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, 
     tipo_trabajo t(modo_descarga);
     t.poner_nombre(remoto);
     p.trabajo = &t;
-    FEstado = en_trabajador(t, [&] { return descargar_a_fichero(p, local_path); });
+    tipo_conexion_http* c = FConexion.get();
+    FEstado = en_trabajador(t, [&] { return descargar_a_fichero(p, c, local_path); });
     if (FEstado != 200) {
         mensaje = QString("Error HTTP %1").arg(FEstado);
         return false;

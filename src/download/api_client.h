@@ -8,6 +8,7 @@
 #pragma once
 
 #include "download/api_json.h"
+#include "download/http.h"
 
 #include <QString>
 #include <stdexcept>
@@ -46,6 +47,11 @@ public:
     QString GetEmuCRC(const QString& emulador);
 
 private:
+    // The server connection, kept from one exchange to the next.
+    tipo_respuesta_http intercambio(tipo_peticion_http& p, int modo);
+    QString consulta(const QString& ruta, const QString& miembro);
+
     QString FToken;
     int FEstado = 0;
+    conexion_http FConexion = nueva_conexion_http();
 };

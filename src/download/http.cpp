@@ -99,37 +99,56 @@ struct liberar_multi {
 
 // The transfer, driven step by step so that a cancel is seen within a
 // tenth of a second even while the server sends nothing.
-CURLcode realizar(CURL* c, const tipo_trabajo* t) {
-    if (t == nullptr)
-        return curl_easy_perform(c);
-    std::unique_ptr<CURLM, liberar_multi> m(curl_multi_init());
-    if (!m || curl_multi_add_handle(m.get(), c) != CURLM_OK)
+CURLcode realizar(CURL* c, CURLM* m, const tipo_trabajo* t) {
+    if (curl_multi_add_handle(m, c) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
     CURLcode r = CURLE_OK;
     for (;;) {
         int activos = 0;
-        if (curl_multi_perform(m.get(), &activos) != CURLM_OK) {
+        if (curl_multi_perform(m, &activos) != CURLM_OK) {
             r = CURLE_RECV_ERROR;
             break;
         }
         if (activos == 0) {
             int quedan = 0;
-            while (CURLMsg* msg = curl_multi_info_read(m.get(), &quedan))
+            while (CURLMsg* msg = curl_multi_info_read(m, &quedan))
                 if (msg->msg == CURLMSG_DONE)
                     r = msg->data.result;
             break;
         }
-        if (t->cancelado) {
+        if (t && t->cancelado) {
             r = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        curl_multi_poll(m.get(), nullptr, 0, 100, nullptr);
+        curl_multi_poll(m, nullptr, 0, 100, nullptr);
     }
-    curl_multi_remove_handle(m.get(), c);
+    curl_multi_remove_handle(m, c);
     return r;
 }
 
 } // namespace
+
+// The multi handle owns the connection cache: it lives as long as the
+// connection, and so does the certificate list its TLS contexts were given.
+struct tipo_conexion_http {
+    // Declared first, gone last: the handles may refer to them.
+    std::unique_ptr<certificados_extra> extra;
+    QByteArray pem;
+    QString certificado; // the file extra and pem came from
+    bool cargado = false;
+    std::unique_ptr<CURLM, liberar_multi> multi;
+    std::unique_ptr<CURL, liberar_curl> easy;
+};
+
+void liberar_conexion_http::operator()(tipo_conexion_http* c) const {
+    if (c && c->multi && c->easy)
+        curl_multi_remove_handle(c->multi.get(), c->easy.get()); // harmless when not added
+    delete c;
+}
+
+conexion_http nueva_conexion_http() {
+    return conexion_http(new tipo_conexion_http);
+}
 
 tipo_limites_respuesta limites_respuesta;
 
@@ -148,20 +167,46 @@ tipo_peticion_http peticion_a(const QString& ruta) {
     return p;
 }
 
-tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
+tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
+                                    tipo_conexion_http* conexion) {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     const QByteArray url = peticion.url.toUtf8();
     if (!iniciado)
         throw error_transferencia("No se pudo iniciar libcurl");
 
-    certificados_extra extra;
-    QByteArray pem;
-    cargar_certificados(peticion.certificado, extra, pem);
-
-    std::unique_ptr<CURL, liberar_curl> h(curl_easy_init());
-    if (!h)
+    conexion_http propia;
+    if (conexion == nullptr) {
+        propia = nueva_conexion_http();
+        conexion = propia.get();
+    }
+    tipo_conexion_http& k = *conexion;
+    // Connections verified under another certificate are not reused.
+    if (k.cargado && k.certificado != peticion.certificado) {
+        k.easy.reset();
+        k.multi.reset();
+        k.extra.reset();
+        k.cargado = false;
+    }
+    if (!k.cargado) {
+        auto extra = std::make_unique<certificados_extra>();
+        QByteArray pem;
+        cargar_certificados(peticion.certificado, *extra, pem);
+        k.extra = std::move(extra);
+        k.pem = std::move(pem);
+        k.certificado = peticion.certificado;
+        k.cargado = true;
+    }
+    if (!k.multi)
+        k.multi.reset(curl_multi_init());
+    if (!k.easy)
+        k.easy.reset(curl_easy_init());
+    if (!k.multi || !k.easy)
         throw error_transferencia("No se pudo iniciar libcurl");
-    CURL* c = h.get();
+    CURL* c = k.easy.get();
+    // The options of the last exchange go; its connection stays.
+    curl_easy_reset(c);
+    certificados_extra& extra = *k.extra;
+    QByteArray& pem = k.pem;
     char error[CURL_ERROR_SIZE] = {};
     contexto ctx{&peticion, {}, {}};
 
@@ -214,7 +259,7 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion) {
     }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
 
-    const CURLcode r = realizar(c, peticion.trabajo);
+    const CURLcode r = realizar(c, k.multi.get(), peticion.trabajo);
     if (peticion.trabajo)
         peticion.trabajo->comprobar();
     if (ctx.demasiado_grande || r == CURLE_FILESIZE_EXCEEDED)

@@ -1,7 +1,9 @@
-// One HTTPS exchange with the download server over libcurl: a fresh handle
-// per call, nothing kept between calls. Used by TApiClient only, which
-// prepares the request on the window thread (peticion_a reads the server
-// settings) and sends it from a worker (enviar_peticion reads no global).
+// One HTTPS exchange with the download server over libcurl. Used by
+// TApiClient only, which prepares the request on the window thread
+// (peticion_a reads the server settings) and sends it from a worker
+// (enviar_peticion reads no global). The client keeps a connection
+// (tipo_conexion_http) so that its login, file and logout travel over one
+// TLS session.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class tipo_trabajo;
 
@@ -49,9 +52,21 @@ struct tipo_respuesta_http {
     QByteArray cuerpo; // empty when escribir took it
 };
 
-// Sends the request. Throws error_transferencia when no reply arrives whole,
-// and trabajo_cancelado when its job was cancelled.
-tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion);
+// A connection kept from one exchange to the next: the server's TLS session
+// and the parsed extra certificate. One thread at a time may use it; a
+// different certificate setting starts afresh.
+struct tipo_conexion_http;
+struct liberar_conexion_http {
+    void operator()(tipo_conexion_http* c) const;
+};
+using conexion_http = std::unique_ptr<tipo_conexion_http, liberar_conexion_http>;
+conexion_http nueva_conexion_http();
+
+// Sends the request, over the given connection when there is one (else over
+// a connection of its own). Throws error_transferencia when no reply
+// arrives whole, and trabajo_cancelado when its job was cancelled.
+tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
+                                    tipo_conexion_http* conexion = nullptr);
 
 // url_base + ruta, refusing anything but https.
 QString url_de(const QString& ruta);

@@ -475,6 +475,22 @@ TEST_F(Flujo, FetchingOneFile) {
     EXPECT_EQ(srv.servidor->sesiones_abiertas(), 3); // the three left open above
 }
 
+// Login, file and logout travel over one connection (one TLS handshake),
+// with their requests as they always were.
+TEST_F(Flujo, OneFetchIsOneConnection) {
+    srv.poner("a.zip", "contenido");
+    EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    const auto p = srv.servidor->peticiones();
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].ruta, "/tarnyx/login");
+    EXPECT_EQ(p[1].ruta, "/tarnyx/download/a.zip");
+    EXPECT_EQ(p[2].ruta, "/tarnyx/logout");
+    EXPECT_NE(p[0].puerto_cliente, 0);
+    EXPECT_EQ(p[1].puerto_cliente, p[0].puerto_cliente);
+    EXPECT_EQ(p[2].puerto_cliente, p[0].puerto_cliente);
+    EXPECT_EQ(base.leer("a.zip"), "contenido");
+}
+
 // The download error box is the same English text whatever the interface
 // language, unlike the offers and the busy window around it.
 TEST_F(Flujo, ErrorBoxIsEnglishInEveryLanguage) {

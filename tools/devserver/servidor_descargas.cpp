@@ -272,7 +272,7 @@ void TServidorDescargas::instalar_rutas() {
         std::optional<tipo_respuesta_guion> guionizada;
         {
             std::lock_guard<std::mutex> l(mutex_);
-            tipo_peticion p{req.method, ruta, {}, req.body};
+            tipo_peticion p{req.method, ruta, {}, req.body, req.remote_port};
             for (const auto& [k, v] : req.headers)
                 p.cabeceras.emplace(k, v);
             peticiones_.push_back(std::move(p));

@@ -51,6 +51,8 @@ struct tipo_peticion {
     std::string ruta; // as received, before any decoding
     std::multimap<std::string, std::string> cabeceras;
     std::string cuerpo;
+    // The client's port: requests that share it came over one connection.
+    int puerto_cliente = 0;
     std::string cabecera(const std::string& nombre) const;
 };
 
