@@ -53,16 +53,12 @@ void tipo_trabajo::esperar_fin() const {
 }
 
 void tipo_trabajo::marcar_terminado() {
-    std::function<void()> d;
-    {
-        QMutexLocker l(&m_);
-        terminado_ = true;
-        d = despertar_;
-        // Under the lock: the waiter cannot clear the hook and go away
-        // between the flag and the call.
-        if (d)
-            d();
-    }
+    // All under the lock: the waiter cannot clear the hook, nor see the flag
+    // and let the record go, between the flag and the calls.
+    QMutexLocker l(&m_);
+    terminado_ = true;
+    if (despertar_)
+        despertar_();
     fin_.wakeAll();
 }
 
