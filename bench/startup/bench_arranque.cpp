@@ -6,8 +6,10 @@
 // list filled (the window notice file of TARNYX_AVISO_VENTANA) and the peak
 // memory at that moment (VmHWM) are taken.
 //
-// Usage: bench_startup [rounds]   (default 7; the programs are found beside
-// this one).
+// Usage: bench_startup [rounds] [--keep]   (7 rounds by default; the programs
+// are found beside this one). --keep leaves the base folder in place and
+// prints it, for a profiler run of the program on it. Under Xvfb, run it with
+// xvfb-run and QT_QPA_PLATFORM=xcb; otherwise it runs offscreen.
 #include "catalogue/carga.h"
 #include "catalogue/juegos.h"
 #include "catalogue/vista.h"
@@ -156,7 +158,14 @@ int filas_de_la_lista() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    int rondas = 7;
+    bool conservar = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--keep")
+            conservar = true;
+        else
+            rondas = std::max(1, std::atoi(argv[i]));
+    }
     const std::string bin = QCoreApplication::applicationDirPath().toStdString();
     const std::string tarnyx = bin + "/tarnyx";
     const std::string desnudo = bin + "/bench_startup_desnudo";
@@ -168,6 +177,7 @@ int main(int argc, char** argv) {
         }
 
     base_temporal base;
+    base.dir.setAutoRemove(!conservar);
     const tipo_lista_completa generada = escribir_lista_completa(base);
     // No server is asked: the list's update check is off.
     base.escribir("tarnyx.ini", "[opciones]\r\nactualiza_juegos=0\r\n");
@@ -221,5 +231,9 @@ int main(int argc, char** argv) {
                 r_mejor, meta_tiempo, r_tiempo <= meta_tiempo ? "met" : "NOT met");
     std::printf("memory ratio: %.2fx (goal at most %.1fx): %s\n", r_memoria, meta_memoria,
                 r_memoria <= meta_memoria ? "met" : "NOT met");
+    if (conservar)
+        std::printf("base folder kept: %s\n", qPrintable(base.host));
+    if (conservar)
+        std::printf("base folder kept: %s\n", qPrintable(base.host));
     return 0;
 }

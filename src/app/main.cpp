@@ -3,6 +3,8 @@
 // escapes an event handler is shown and the loop goes on (TAplicacion).
 #include "app/aplicacion.h"
 #include "app/fin_de_sesion.h"
+#include "catalogue/lectura_anticipada.h"
+#include "platform/rutas.h"
 #include "platform/senales.h"
 #include "ui/programa.h"
 #include "ui/tform1.h"
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
         qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The game list is read and parsed while the toolkit starts and the
+    // windows are built (the environment is not changed from here on).
+    anticipar_lista_juegos(carpeta_programa());
     TAplicacion app(argc, argv);
     preparar_aplicacion(app);
     vigilar_fin_de_sesion(cerrar_por_fin_de_sesion);

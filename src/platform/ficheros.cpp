@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 bool existe_fichero(const QString& ruta) {
     QFileInfo fi(ruta_host(ruta));
@@ -22,6 +25,19 @@ bool existe_carpeta(const QString& ruta) {
 int64_t tamano_de_fichero(const QString& ruta) {
     QFileInfo fi(ruta_host(ruta));
     return fi.exists() && !fi.isDir() ? fi.size() : 0;
+}
+
+std::optional<tipo_huella_fichero> huella_de_fichero(const QString& ruta) {
+    std::error_code ec;
+    const fs::path p(ruta_host(ruta).toStdU16String());
+    const auto tamano = fs::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    const auto cambio = fs::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    return tipo_huella_fichero{static_cast<int64_t>(tamano),
+                               static_cast<int64_t>(cambio.time_since_epoch().count())};
 }
 
 bool crear_carpetas(const QString& ruta) {

@@ -5,11 +5,20 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 bool existe_fichero(const QString& ruta);
 bool existe_carpeta(const QString& ruta);
 // Size in bytes; 0 when the file does not exist.
 int64_t tamano_de_fichero(const QString& ruta);
+// What tells one state of a file from another: its size and the time of its
+// last change. Absent when the file does not exist.
+struct tipo_huella_fichero {
+    int64_t tamano = 0;
+    int64_t modificado = 0; // in the file system's own units
+    bool operator==(const tipo_huella_fichero&) const = default;
+};
+std::optional<tipo_huella_fichero> huella_de_fichero(const QString& ruta);
 // Creates the folder and every missing parent; true when it exists afterwards.
 bool crear_carpetas(const QString& ruta);
 // Deletes one file; a missing file counts as done.
