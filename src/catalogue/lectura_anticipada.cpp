@@ -5,7 +5,9 @@
 #include "platform/ficheros.h"
 #include "platform/sistema.h"
 
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 #include <memory>
 
 namespace {
@@ -18,24 +20,47 @@ struct tipo_anticipada {
 };
 
 // The reading thread (QThread::create needs std::async, which not every
-// Windows tool chain has). Its result is read only after wait().
+// Windows tool chain has). It hands its result over as soon as it has it, and
+// only then gives the parsed document's memory back to the system, while the
+// load goes on.
 class hilo_lectura : public QThread {
 public:
-    explicit hilo_lectura(QString ruta) { a.ruta = std::move(ruta); }
+    explicit hilo_lectura(QString ruta) : ruta_(std::move(ruta)) {}
     // Waited for at the end of the program when nobody took the result.
     ~hilo_lectura() override { wait(); }
 
-    tipo_anticipada a;
+    // Waits for the result and takes it.
+    tipo_anticipada tomar() {
+        QMutexLocker l(&m_);
+        while (!listo_)
+            hecho_.wait(&m_);
+        return std::move(a_);
+    }
 
 protected:
     void run() override {
-        a.huella = huella_de_fichero(a.ruta);
+        tipo_anticipada a;
+        a.ruta = ruta_;
+        a.huella = huella_de_fichero(ruta_);
         QByteArray datos;
-        if (a.huella && leer_fichero(a.ruta, datos))
+        if (a.huella && leer_fichero(ruta_, datos))
             a.lectura = leer_lista_sin_textos(std::move(datos));
+        {
+            QMutexLocker l(&m_);
+            a_ = std::move(a);
+            listo_ = true;
+        }
+        hecho_.wakeAll();
         // The parsed document is gone; what it held is not needed again.
         devolver_memoria_libre();
     }
+
+private:
+    const QString ruta_;
+    QMutex m_;
+    QWaitCondition hecho_;
+    bool listo_ = false;
+    tipo_anticipada a_;
 };
 
 std::unique_ptr<hilo_lectura> pendiente;
@@ -54,9 +79,7 @@ void anticipar_lista_juegos(const QString& dir_base) {
 std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta) {
     if (!pendiente)
         return std::nullopt;
-    pendiente->wait();
-    tipo_anticipada a = std::move(pendiente->a);
-    pendiente.reset();
+    tipo_anticipada a = pendiente->tomar();
     if (a.ruta != ruta || !a.huella || a.huella != huella_de_fichero(ruta))
         return std::nullopt;
     return std::move(a.lectura);

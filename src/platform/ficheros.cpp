@@ -76,17 +76,21 @@ bool borrar_carpeta_vacia(const QString& ruta) {
     return QDir().rmdir(h); // refuses a folder that holds anything
 }
 
+// Opening a converter costs far more than converting a line, and settings
+// files are converted line by line: one of each per thread, kept.
 QByteArray a_ansi(const QString& texto) {
-    QStringEncoder enc(so::nombre_codigo_ansi().c_str());
+    thread_local QStringEncoder enc(so::nombre_codigo_ansi().c_str());
     if (!enc.isValid())
         return texto.toLatin1();
+    enc.resetState();
     return enc.encode(texto);
 }
 
 QString desde_ansi(const QByteArray& bytes) {
-    QStringDecoder dec(so::nombre_codigo_ansi().c_str());
+    thread_local QStringDecoder dec(so::nombre_codigo_ansi().c_str());
     if (!dec.isValid())
         return QString::fromLatin1(bytes);
+    dec.resetState();
     return dec.decode(bytes);
 }
 

@@ -3,6 +3,8 @@
 #include "rutas.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <filesystem>
 
 namespace {
@@ -39,17 +41,22 @@ TCarpetaLeida::TCarpetaLeida(const QString& carpeta) {
     host_ = ruta_host(carpeta);
     if (!host_.endsWith(u'/'))
         host_ += u'/';
-    const QDir dir(host_);
-    const QStringList nombres = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    nombres_.reserve(nombres.size());
-    for (const QString& n : nombres) {
+    // The kind of each entry comes with the folder's names where the system
+    // gives it; a link is looked at when asked about.
+    QDirIterator it(host_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo fi = it.nextFileInfo();
+        const QString n = fi.fileName();
+        const tipo_entrada e{n, fi.isSymLink() ? tipo_entrada::otra
+                                : fi.isDir()   ? tipo_entrada::carpeta
+                                : fi.isFile()  ? tipo_entrada::fichero
+                                               : tipo_entrada::otra};
         const QString clave = n.toCaseFolded();
-        const auto it = nombres_.find(clave);
-        if (it == nombres_.end())
-            nombres_.insert(clave, n);
+        const auto en = nombres_.find(clave);
+        if (en == nombres_.end())
+            nombres_.insert(clave, e);
         else
-            it->clear();
+            en->nombre.clear();
     }
 #endif
 }
@@ -65,12 +72,14 @@ std::optional<bool> TCarpetaLeida::existe_fichero(const QString& relativo) const
     if (it == nombres_.cend())
         return false;
     // Which of several names is meant is the full test's rule.
-    if (it->isEmpty())
+    if (it->nombre.isEmpty())
         return std::nullopt;
+    if (b == relativo.size() && it->clase != tipo_entrada::otra)
+        return it->clase == tipo_entrada::fichero;
     QString resto = relativo.mid(b);
     resto.replace(u'\\', u'/');
     std::error_code ec;
-    const auto estado = std::filesystem::status((host_ + *it + resto).toStdU16String(), ec);
+    const auto estado = std::filesystem::status((host_ + it->nombre + resto).toStdU16String(), ec);
     if (std::filesystem::exists(estado))
         return !std::filesystem::is_directory(estado);
     // A deeper name may differ in case from the one asked for: the full test

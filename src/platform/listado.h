@@ -23,7 +23,9 @@ public:
 private:
     bool leida_ = false;
     QString host_; // the folder's host path, with a trailing "/"
-    // Case-folded name -> the name on disk; empty when several names on disk
-    // differ only in case.
-    QHash<QString, QString> nombres_;
+    struct tipo_entrada {
+        QString nombre; // on disk; empty when several names differ only in case
+        enum { fichero, carpeta, otra } clase;
+    };
+    QHash<QString, tipo_entrada> nombres_; // by case-folded name
 };
