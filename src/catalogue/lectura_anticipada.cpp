@@ -42,9 +42,14 @@ protected:
         tipo_anticipada a;
         a.ruta = ruta_;
         a.huella = huella_de_fichero(ruta_);
-        QByteArray datos;
-        if (a.huella && leer_fichero(ruta_, datos))
-            a.lectura = leer_lista_sin_textos(std::move(datos));
+        if (a.huella) {
+            // Mapped rather than read: no buffer of the file's size is left
+            // freed on the heap.
+            const TFicheroMapeado mapa(ruta_);
+            QByteArray datos = mapa.datos();
+            if (!datos.isEmpty() || leer_fichero(ruta_, datos))
+                a.lectura = leer_lista_sin_textos(std::move(datos));
+        }
         {
             QMutexLocker l(&m_);
             a_ = std::move(a);

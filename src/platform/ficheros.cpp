@@ -106,6 +106,31 @@ bool escribir_texto_ansi(const QString& ruta, const QStringList& lineas) {
     return f.write(datos) == datos.size() && f.flush();
 }
 
+struct TFicheroMapeado::tipo_interno {
+    QFile f;
+    uchar* bytes = nullptr;
+    qint64 tamano = 0;
+};
+
+TFicheroMapeado::TFicheroMapeado(const QString& ruta) : p_(new tipo_interno) {
+    p_->f.setFileName(ruta_host(ruta));
+    if (!p_->f.open(QIODevice::ReadOnly))
+        return;
+    p_->tamano = p_->f.size();
+    if (p_->tamano > 0)
+        p_->bytes = p_->f.map(0, p_->tamano);
+}
+
+TFicheroMapeado::~TFicheroMapeado() {
+    delete p_; // closing the file unmaps it
+}
+
+QByteArray TFicheroMapeado::datos() const {
+    if (!p_->bytes)
+        return QByteArray();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(p_->bytes), p_->tamano);
+}
+
 bool leer_fichero(const QString& ruta, QByteArray& datos) {
     QFile f(ruta_host(ruta));
     if (!f.open(QIODevice::ReadOnly))

@@ -35,6 +35,23 @@ bool escribir_texto_ansi(const QString& ruta, const QStringList& lineas);
 QByteArray a_ansi(const QString& texto);
 QString desde_ansi(const QByteArray& bytes);
 
+// A file's bytes mapped into memory for reading, with no copy of them on the
+// heap: a large file read once leaves no freed buffer behind. datos() is empty
+// when the file cannot be mapped (missing, empty, or a system that refuses);
+// the bytes stay valid while the object lives.
+class TFicheroMapeado {
+public:
+    explicit TFicheroMapeado(const QString& ruta);
+    ~TFicheroMapeado();
+    TFicheroMapeado(const TFicheroMapeado&) = delete;
+    TFicheroMapeado& operator=(const TFicheroMapeado&) = delete;
+    QByteArray datos() const;
+
+private:
+    struct tipo_interno;
+    tipo_interno* p_;
+};
+
 // Whole-file read and atomic-enough write (through a temporary beside it).
 bool leer_fichero(const QString& ruta, QByteArray& datos);
 bool escribir_fichero(const QString& ruta, const QByteArray& datos);

@@ -1,5 +1,5 @@
-// A folder read once answers existence tests as the full test does, or leaves
-// them to it.
+// Reading folders and files in one go: a folder read once answers existence
+// tests as the full test does, or leaves them to it; a file mapped whole.
 #include "platform/ficheros.h"
 #include "platform/listado.h"
 #include "platform/rutas.h"
@@ -76,4 +76,22 @@ TEST(CarpetaLeida, AFolderThatIsMissingHoldsNothing) {
     // Not a folder path: every answer is left to the full test.
     const TCarpetaLeida sin_barra(ruta_windows(tmp.path()));
     EXPECT_FALSE(sin_barra.existe_fichero("GAME.ZIP").has_value());
+}
+
+// A mapped file gives the file's bytes; a missing or empty one gives none, and
+// its reader falls back to reading.
+TEST(FicheroMapeado, GivesTheBytesOfTheFile) {
+    QTemporaryDir tmp;
+    const QString h = tmp.path() + "/";
+    QFile f(h + "LISTA.JSON");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"version\": []}");
+    f.close();
+    crear(h + "vacio.json");
+    const QString carpeta = ruta_windows(h);
+
+    const TFicheroMapeado mapa(carpeta + "lista.json"); // another case, as on Windows
+    EXPECT_EQ(mapa.datos(), QByteArray("{\"version\": []}"));
+    EXPECT_TRUE(TFicheroMapeado(carpeta + "vacio.json").datos().isEmpty());
+    EXPECT_TRUE(TFicheroMapeado(carpeta + "no_existe.json").datos().isEmpty());
 }
