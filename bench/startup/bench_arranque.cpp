@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -49,6 +50,7 @@ constexpr double meta_memoria = 1.5;
 struct tipo_medida {
     double ms = 0;
     double mib = 0;
+    double cpu_ms = 0; // user and system time of the whole run, close included
 };
 
 struct tipo_programa {
@@ -119,8 +121,10 @@ bool arrancar(tipo_programa& p, const std::string& aviso, const std::string& reg
     const double ms = std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
     const double mib = pico_mib(pid);
     ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-    p.medidas.push_back({ms, mib});
+    rusage uso{};
+    ::wait4(pid, nullptr, 0, &uso);
+    const auto a_ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    p.medidas.push_back({ms, mib, a_ms(uso.ru_utime) + a_ms(uso.ru_stime)});
     return true;
 }
 
@@ -131,17 +135,18 @@ double mediana(std::vector<double> v) {
 }
 
 struct tipo_resumen {
-    double mediana_ms, mejor_ms, mediana_mib, pico_mib;
+    double mediana_ms, mejor_ms, mediana_mib, pico_mib, mediana_cpu;
 };
 
 tipo_resumen resumir(const tipo_programa& p) {
-    std::vector<double> ms, mib;
+    std::vector<double> ms, mib, cpu;
     for (const tipo_medida& m : p.medidas) {
         ms.push_back(m.ms);
         mib.push_back(m.mib);
+        cpu.push_back(m.cpu_ms);
     }
     return {mediana(ms), *std::min_element(ms.begin(), ms.end()), mediana(mib),
-            *std::max_element(mib.begin(), mib.end())};
+            *std::max_element(mib.begin(), mib.end()), mediana(cpu)};
 }
 
 // The rows the launcher lists at start for the stored system (MS-DOS, every
@@ -221,9 +226,12 @@ int main(int argc, char** argv) {
     tipo_resumen res[2];
     for (int k = 0; k < 2; ++k) {
         res[k] = resumir(programas[k]);
-        std::printf("%-10s %12.1f %10.1f %16.1f %14.1f\n", programas[k].nombre, res[k].mediana_ms,
-                    res[k].mejor_ms, res[k].mediana_mib, res[k].pico_mib);
+        std::printf("%-10s %12.1f %10.1f %16.1f %14.1f %16.1f\n", programas[k].nombre,
+                    res[k].mediana_ms, res[k].mejor_ms, res[k].mediana_mib, res[k].pico_mib,
+                    res[k].mediana_cpu);
     }
+    std::printf("* CPU time of all threads over the whole run, its close included: on a busy "
+                "machine it shows the work where the wall time shows the waiting too.\n");
     const double r_tiempo = res[0].mediana_ms / res[1].mediana_ms;
     const double r_mejor = res[0].mejor_ms / res[1].mejor_ms;
     const double r_memoria = res[0].mediana_mib / res[1].mediana_mib;
