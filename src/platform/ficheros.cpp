@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -76,9 +77,26 @@ bool borrar_carpeta_vacia(const QString& ruta) {
     return QDir().rmdir(h); // refuses a folder that holds anything
 }
 
+namespace {
+
+// ASCII reads the same in every ANSI code page, and most lines of settings
+// files are ASCII: they need no converter, whose first opening loads the
+// conversion library's tables.
+bool es_ascii(QStringView texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+bool es_ascii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
 // Opening a converter costs far more than converting a line, and settings
 // files are converted line by line: one of each per thread, kept.
 QByteArray a_ansi(const QString& texto) {
+    if (es_ascii(texto))
+        return texto.toLatin1();
     thread_local QStringEncoder enc(so::nombre_codigo_ansi().c_str());
     if (!enc.isValid())
         return texto.toLatin1();
@@ -87,6 +105,8 @@ QByteArray a_ansi(const QString& texto) {
 }
 
 QString desde_ansi(const QByteArray& bytes) {
+    if (es_ascii(bytes))
+        return QString::fromLatin1(bytes);
     thread_local QStringDecoder dec(so::nombre_codigo_ansi().c_str());
     if (!dec.isValid())
         return QString::fromLatin1(bytes);
