@@ -5,18 +5,16 @@
 #include "catalogue/disponibles.h"
 #include "catalogue/juegos.h"
 #include "catalogue/lista_json.h"
-#include "catalogue/qmx_data.h"
 #include "catalogue/vista.h"
 #include "i18n/idiomas.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "support/base_temporal.h"
 #include "support/guion.h"
+#include "support/lista_completa.h"
 #include "ui/lista_juegos.h"
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTableWidget>
@@ -30,6 +28,9 @@
 namespace {
 
 using reloj = std::chrono::steady_clock;
+
+// Load, availability check and display order of a full list, wall time.
+constexpr double meta_carga_ms = 60;
 
 double ms_desde(reloj::time_point t0) {
     return std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
@@ -53,29 +54,6 @@ template <class F> etapa medir(F&& f) {
     return {ms_desde(t0), cpu_ms() - c0};
 }
 
-QJsonObject juego(int i) {
-    QJsonObject o;
-    for (const char* m :
-         {"params", "exec_pre", "exec_post", "segundo_disco", "tercer_disco", "cuarto_disco",
-          "grafica", "extra_param", "mapper", "cdrom", "setup", "manual", "map", "guia", "mensaje"})
-        o[QLatin1String(m)] = QString();
-    for (const char* m : {"loadfix", "gus", "gunstick", "scumm"})
-        o[QLatin1String(m)] = false;
-    o["nombre"] = QString("Game %1 %2").arg((i * 7919) % 1552).arg(i);
-    o["dir"] = QString("GAME%1").arg(i);
-    o["exec"] = "GAME.EXE";
-    o["year"] = "1990";
-    o["company"] = "Maker";
-    o["image_name"] = QString("game%1").arg(i);
-    o["ciclos"] = 3000;
-    o["memoria"] = 0;
-    o["tipo"] = 1 << (i % 8);
-    o["motor"] = i % 11;
-    o["scumm"] = i % 11 == 0 && i % 3 == 0;
-    o["crc32"] = 12345678;
-    return o;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,48 +64,9 @@ int main(int argc, char** argv) {
     idioma_ind = idioma_espanol;
     rellenar_list_descarga();
 
-    const int juegos = max_juegos - total_maquinas_qmx;
-    QJsonArray games, refs;
-    for (int i = 0; i < juegos; ++i) {
-        QJsonObject g = juego(i);
-        // Every third game has two versions (Spanish, German).
-        if (i % 3 == 0) {
-            for (int k = 0; k < 2; ++k) {
-                QJsonObject r;
-                for (const char* m :
-                     {"nombre_original", "exec", "exec_pre", "segundo_disco", "grafica", "mapper",
-                      "manual", "guia", "setup", "image_alt", "mensaje"})
-                    r[QLatin1String(m)] = QString();
-                r["nombre"] = QString("Version %1 of %2").arg(k).arg(i);
-                r["dir"] = QString("GAME%1_%2").arg(i).arg(k);
-                r["ciclos"] = 0;
-                refs.append(r);
-            }
-            g["refs"] = QJsonArray{QString::number(0x10000 | (refs.size() - 1)),
-                                   QString::number(0x40000 | refs.size()), 0, 0};
-        }
-        games.append(g);
-        // Half on disk: unpacked, as ZIP or as RAR.
-        if (i % 2 == 0) {
-            const QString d = QString("GAME%1").arg(i);
-            if (i % 6 == 0)
-                base.escribir(d + "/GAME.EXE", "x");
-            else if (i % 6 == 2)
-                base.escribir("zip_games/" + d + ".zip", "x");
-            else
-                base.escribir("zip_games/" + d + ".rar", "x");
-        }
-    }
-    QJsonObject cab;
-    cab["version"] = "3";
-    QJsonObject raiz;
-    raiz["version"] = QJsonArray{cab};
-    raiz["games"] = games;
-    raiz["games_ref"] = refs;
-    const QByteArray datos = QJsonDocument(raiz).toJson();
-    base.escribir("games.json", datos);
-    for (int r = 0; r < 40; ++r)
-        base.escribir(QString("qmx/roms/%1.zip").arg(qmx_data[13 + r * 10].dir), "x");
+    const tipo_lista_completa generada = escribir_lista_completa(base);
+    const QByteArray& datos = generada.datos;
+    const int juegos = generada.juegos;
 
     const etapa lectura = medir([&] {
         QJsonObject r;
@@ -185,7 +124,10 @@ int main(int argc, char** argv) {
     linea("load (pillar_juegos, with the check)", carga);
     linea("availability check (comprobar_juegos)", comprobar);
     linea("display order (ordenar_juegos)", ordenar);
-    linea("load + sort (goal < 100)", {carga.pared + ordenar.pared, carga.cpu + ordenar.cpu});
+    const etapa total{carga.pared + ordenar.pared, carga.cpu + ordenar.cpu};
+    linea("load, check and sort", total);
+    std::printf("load, check and sort: %.2f ms wall against the goal of %.0f ms: %s\n", total.pared,
+                meta_carga_ms, total.pared < meta_carga_ms ? "met" : "NOT met");
     std::printf("list view rows only, 100 runs: median %.3f ms, max %.3f ms (up to %zu rows)\n",
                 calcular[50], calcular.back(), filas_max);
     std::printf("mostrar_juegos into the grid, 100 runs: median %.3f ms, max %.3f ms  (goal < 2)\n",

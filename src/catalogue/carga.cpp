@@ -2,6 +2,7 @@
 
 #include "catalogue/disponibles.h"
 #include "catalogue/juegos.h"
+#include "catalogue/lectura_anticipada.h"
 #include "catalogue/lista_json.h"
 #include "catalogue/qmx_data.h"
 #include "i18n/idiomas.h"
@@ -14,6 +15,10 @@
 #include "settings/opciones.h"
 
 QString list_version;
+
+QString ruta_lista_juegos(const QString& dir_base) {
+    return dir_base + QStringLiteral("games.json");
+}
 
 int numero_version_programa() {
     QString t = QString::fromUtf16(version_programa);
@@ -31,7 +36,7 @@ namespace {
 constexpr int max_juegos_lista = max_juegos - total_maquinas_qmx;
 
 QString ruta_lista() {
-    return main_config.dir_base + QStringLiteral("games.json");
+    return ruta_lista_juegos(main_config.dir_base);
 }
 
 void contar_juego(const tipo_final& g) {
@@ -111,6 +116,14 @@ tipo_resultado_carga pillar_juegos() {
     std::optional<QString> minimo;
     QString error;
 
+    // The list read ahead of the load (lectura_anticipada.h) stands for the
+    // file until a download replaces it. One with a fault is read again here,
+    // where the fault is worded for the user.
+    std::optional<tipo_lectura_lista> previa = recoger_lista_anticipada(ruta_lista());
+    if (previa &&
+        !(previa->lista_valida && (previa->version_valida || !opciones.comprobar_actualizaciones)))
+        previa.reset();
+
     // The parsed list of the update check serves the load too when no
     // download has replaced the file in between.
     QJsonObject raiz;
@@ -126,9 +139,13 @@ tipo_resultado_carga pillar_juegos() {
 
     if (existe_fichero(ruta_lista()) && opciones.comprobar_actualizaciones) {
         tipo_version_lista v;
-        if (!leer_raiz(raiz) || !leer_version_lista(raiz, v, error))
-            return lista_no_valida(error);
-        raiz_leida = true;
+        if (previa) {
+            v = previa->version;
+        } else {
+            if (!leer_raiz(raiz) || !leer_version_lista(raiz, v, error))
+                return lista_no_valida(error);
+            raiz_leida = true;
+        }
         if (v.num_cabeceras == 1) {
             list_version = v.cabecera.version;
             minimo = v.cabecera.minimo.value_or(QString());
@@ -143,6 +160,7 @@ tipo_resultado_carga pillar_juegos() {
                 descargar_lista_servidor();
                 recien_actualizada = true;
                 raiz_leida = false;
+                previa.reset();
             }
         }
     }
@@ -155,16 +173,22 @@ tipo_resultado_carga pillar_juegos() {
         if (!existe_fichero(ruta_lista()))
             return {};
         raiz_leida = false;
+        previa.reset();
     }
 
     // Everything is read before anything is used, so a fault anywhere in the
     // file leaves no trace of it: no clean-up, no half catalogue.
     tipo_lista_leida lista;
-    if (!raiz_leida && !leer_raiz(raiz))
-        return lista_no_valida(error);
-    if (!leer_lista_juegos(raiz, lista, error))
-        return lista_no_valida(error);
-    raiz = QJsonObject();
+    if (previa) {
+        lista = std::move(previa->lista);
+        previa.reset();
+    } else {
+        if (!raiz_leida && !leer_raiz(raiz))
+            return lista_no_valida(error);
+        if (!leer_lista_juegos(raiz, lista, error))
+            return lista_no_valida(error);
+        raiz = QJsonObject();
+    }
     if (recien_actualizada && !lista.cabecera.novedades)
         return lista_no_valida(texto_propio(tipo_texto::lista_no_valida)
                                    .arg(texto_propio(tipo_texto::lista_falta_miembro)

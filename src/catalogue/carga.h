@@ -11,6 +11,9 @@ struct tipo_lista_leida;
 // Set by the load, with ficheros_clean and dirs_clean (settings/ajustes.h).
 extern QString list_version; // the list header's "version"
 
+// The game list file of a base folder (Windows form, ending with "\").
+QString ruta_lista_juegos(const QString& dir_base);
+
 // What the main window does with its controls after the load.
 struct tipo_resultado_carga {
     // The user declined to download a missing list: hide Image3, Image4, Image5,

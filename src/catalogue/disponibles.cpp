@@ -8,7 +8,10 @@
 namespace {
 
 bool existe_en(const QString& carpeta, const QString& relativo, const TCarpetaLeida* leida) {
-    return (!leida || leida->puede_existir(relativo)) && existe_fichero(carpeta + relativo);
+    if (leida)
+        if (const auto r = leida->existe_fichero(relativo))
+            return *r;
+    return existe_fichero(carpeta + relativo);
 }
 
 bool buscar_version(int i, const QString& dir, uint8_t& zip, int v, const TCarpetaLeida* base,

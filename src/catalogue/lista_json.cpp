@@ -45,26 +45,57 @@ std::optional<int64_t> version_minima(const QString& minimo) {
 
 namespace {
 
+// Where the members being read are, for a message: worded only when one is
+// needed, since a list of 1552 games is read without a fault almost always.
+struct tipo_lugar {
+    enum { ninguno, cabecera, version, juego } que = ninguno;
+    qsizetype numero = 0; // counted from 1
+
+    QString en_palabras() const {
+        switch (que) {
+        case cabecera:
+            return texto_propio(tipo_texto::lugar_cabecera);
+        case version:
+            return texto_propio(tipo_texto::lugar_ref).arg(numero);
+        case juego:
+            return texto_propio(tipo_texto::lugar_juego).arg(numero);
+        case ninguno:
+            break;
+        }
+        return QString();
+    }
+};
+
 // Turns JSON values into record fields, converting through their text where
-// the JSON type differs, and words the first fault for the user.
+// the JSON type differs, and words the first fault for the user. Without a
+// place for the words (error null) a fault is only reported as false: such a
+// reader touches no text of the active language, so it may run on any thread.
 class lector {
 public:
-    explicit lector(QString& error) : error_(error) {}
+    explicit lector(QString* error) : error_(error) {}
 
-    // Where the members being read are, for the message ("del juego 12").
-    void lugar(const QString& donde) { donde_ = donde; }
+    void lugar(tipo_lugar donde) { donde_ = donde; }
 
-    bool fallo(const QString& problema) {
-        error_ = texto_propio(tipo_texto::lista_no_valida).arg(problema);
+    // The problem is worded by the callable, only when there is a place for it.
+    template <class F> bool fallo_con(F&& problema) {
+        if (error_)
+            *error_ = texto_propio(tipo_texto::lista_no_valida).arg(problema());
         return false;
     }
+    bool fallo(tipo_texto problema) {
+        return fallo_con([&] { return texto_propio(problema); });
+    }
     bool fallo_miembro(const char* miembro, tipo_texto problema) {
-        return fallo(texto_propio(tipo_texto::lista_miembro_erroneo)
-                         .arg(QLatin1String(miembro), donde_, texto_propio(problema)));
+        return fallo_con([&] {
+            return texto_propio(tipo_texto::lista_miembro_erroneo)
+                .arg(QLatin1String(miembro), donde_.en_palabras(), texto_propio(problema));
+        });
     }
     bool falta(const char* miembro) {
-        return fallo(
-            texto_propio(tipo_texto::lista_falta_miembro).arg(QLatin1String(miembro), donde_));
+        return fallo_con([&] {
+            return texto_propio(tipo_texto::lista_falta_miembro)
+                .arg(QLatin1String(miembro), donde_.en_palabras());
+        });
     }
 
     static std::optional<QString> como_texto(const QJsonValue& v) {
@@ -157,8 +188,8 @@ private:
                (t.contains(u'$') || t.contains(QLatin1String("0x"), Qt::CaseInsensitive));
     }
 
-    QString& error_;
-    QString donde_;
+    QString* error_;
+    tipo_lugar donde_;
 };
 
 bool leer_raiz(const QByteArray& datos, QJsonObject& raiz, lector& l) {
@@ -168,10 +199,11 @@ bool leer_raiz(const QByteArray& datos, QJsonObject& raiz, lector& l) {
     QJsonParseError e{};
     const QJsonDocument doc = QJsonDocument::fromJson(texto, &e);
     if (e.error != QJsonParseError::NoError)
-        return l.fallo(
-            texto_propio(tipo_texto::lista_json_erroneo).arg(e.errorString()).arg(e.offset));
+        return l.fallo_con([&] {
+            return texto_propio(tipo_texto::lista_json_erroneo).arg(e.errorString()).arg(e.offset);
+        });
     if (!doc.isObject())
-        return l.fallo(texto_propio(tipo_texto::lista_no_es_objeto));
+        return l.fallo(tipo_texto::lista_no_es_objeto);
     raiz = doc.object();
     return true;
 }
@@ -188,11 +220,11 @@ bool leer_array(const QJsonObject& raiz, const char* miembro, QJsonArray& array,
 
 // Element 0 of "version".
 bool leer_cabecera(const QJsonArray& versiones, tipo_cabecera_lista& c, lector& l) {
-    l.lugar(texto_propio(tipo_texto::lugar_cabecera));
+    l.lugar({tipo_lugar::cabecera});
     if (versiones.isEmpty())
-        return l.fallo(texto_propio(tipo_texto::lista_version_vacia));
+        return l.fallo(tipo_texto::lista_version_vacia);
     if (!versiones.at(0).isObject())
-        return l.fallo(texto_propio(tipo_texto::lista_cabecera_no_objeto));
+        return l.fallo(tipo_texto::lista_cabecera_no_objeto);
     const QJsonObject o = versiones.at(0).toObject();
     if (!l.texto(o, "version", c.version))
         return false;
@@ -253,15 +285,7 @@ bool leer_version_alternativa(const QJsonObject& o, tipo_games_ref& r, lector& l
            ((r.crc32 = lector::crc32(o)), true);
 }
 
-} // namespace
-
-bool analizar_lista(const QByteArray& datos, QJsonObject& raiz, QString& error) {
-    lector l(error);
-    return leer_raiz(datos, raiz, l);
-}
-
-bool leer_version_lista(const QJsonObject& raiz, tipo_version_lista& version, QString& error) {
-    lector l(error);
+bool leer_version(const QJsonObject& raiz, tipo_version_lista& version, lector& l) {
     QJsonArray versiones;
     if (!leer_array(raiz, "version", versiones, l))
         return false;
@@ -278,21 +302,21 @@ bool leer_version_lista(const QJsonObject& raiz, tipo_version_lista& version, QS
     return true;
 }
 
-bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString& error) {
-    lector l(error);
+bool leer_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, lector& l) {
     QJsonArray versiones, juegos, refs;
     if (!leer_array(raiz, "version", versiones, l) || !leer_cabecera(versiones, lista.cabecera, l))
         return false;
-    l.lugar(QString());
+    l.lugar({});
     if (!leer_array(raiz, "games", juegos, l) || !leer_array(raiz, "games_ref", refs, l))
         return false;
 
     lista.games_ref.assign(1, tipo_games_ref{});
     lista.games_ref.reserve(refs.size() + 1);
     for (qsizetype k = 0; k < refs.size(); ++k) {
-        l.lugar(texto_propio(tipo_texto::lugar_ref).arg(k + 1));
+        l.lugar({tipo_lugar::version, k + 1});
         if (!refs.at(k).isObject())
-            return l.fallo(texto_propio(tipo_texto::lista_ref_no_objeto).arg(k + 1));
+            return l.fallo_con(
+                [&] { return texto_propio(tipo_texto::lista_ref_no_objeto).arg(k + 1); });
         if (!leer_version_alternativa(refs.at(k).toObject(), lista.games_ref.emplace_back(), l))
             return false;
     }
@@ -300,11 +324,42 @@ bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString
     lista.juegos.clear();
     lista.juegos.reserve(juegos.size());
     for (qsizetype j = 0; j < juegos.size(); ++j) {
-        l.lugar(texto_propio(tipo_texto::lugar_juego).arg(j + 1));
+        l.lugar({tipo_lugar::juego, j + 1});
         if (!juegos.at(j).isObject())
-            return l.fallo(texto_propio(tipo_texto::lista_juego_no_objeto).arg(j + 1));
+            return l.fallo_con(
+                [&] { return texto_propio(tipo_texto::lista_juego_no_objeto).arg(j + 1); });
         if (!leer_juego(juegos.at(j).toObject(), lista.juegos.emplace_back(), l))
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool analizar_lista(const QByteArray& datos, QJsonObject& raiz, QString& error) {
+    lector l(&error);
+    return leer_raiz(datos, raiz, l);
+}
+
+bool leer_version_lista(const QJsonObject& raiz, tipo_version_lista& version, QString& error) {
+    lector l(&error);
+    return leer_version(raiz, version, l);
+}
+
+bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString& error) {
+    lector l(&error);
+    return leer_juegos(raiz, lista, l);
+}
+
+tipo_lectura_lista leer_lista_sin_textos(QByteArray datos) {
+    tipo_lectura_lista r;
+    lector l(nullptr);
+    QJsonObject raiz;
+    if (!leer_raiz(datos, raiz, l))
+        return r;
+    // The file's bytes are not needed beside the document and the records.
+    datos = QByteArray();
+    r.version_valida = leer_version(raiz, r.version, l);
+    r.lista_valida = leer_juegos(raiz, r.lista, l);
+    return r;
 }

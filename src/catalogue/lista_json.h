@@ -41,6 +41,17 @@ bool analizar_lista(const QByteArray& datos, QJsonObject& raiz, QString& error);
 bool leer_version_lista(const QJsonObject& raiz, tipo_version_lista& version, QString& error);
 bool leer_lista_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, QString& error);
 
+// The whole file read at once, as the loader reads it, without wording any
+// fault: it touches nothing of the active language, so it runs on any thread.
+// A fault shows only as a flag; the loader reads the file again to word it.
+struct tipo_lectura_lista {
+    tipo_version_lista version; // as leer_version_lista gives it
+    bool version_valida = false;
+    tipo_lista_leida lista; // as leer_lista_juegos gives it
+    bool lista_valida = false;
+};
+tipo_lectura_lista leer_lista_sin_textos(QByteArray datos);
+
 // Integer value of a text as the list writes numbers: decimal, or hexadecimal
 // after "$" or "0x"; surrounding blanks allowed. Hexadecimal texts of up to 32
 // bits give their unsigned value.

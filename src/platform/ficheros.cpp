@@ -9,6 +9,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 bool existe_fichero(const QString& ruta) {
     QFileInfo fi(ruta_host(ruta));
@@ -22,6 +26,19 @@ bool existe_carpeta(const QString& ruta) {
 int64_t tamano_de_fichero(const QString& ruta) {
     QFileInfo fi(ruta_host(ruta));
     return fi.exists() && !fi.isDir() ? fi.size() : 0;
+}
+
+std::optional<tipo_huella_fichero> huella_de_fichero(const QString& ruta) {
+    std::error_code ec;
+    const fs::path p(ruta_host(ruta).toStdU16String());
+    const auto tamano = fs::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    const auto cambio = fs::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    return tipo_huella_fichero{static_cast<int64_t>(tamano),
+                               static_cast<int64_t>(cambio.time_since_epoch().count())};
 }
 
 bool crear_carpetas(const QString& ruta) {
@@ -60,17 +77,40 @@ bool borrar_carpeta_vacia(const QString& ruta) {
     return QDir().rmdir(h); // refuses a folder that holds anything
 }
 
+namespace {
+
+// ASCII reads the same in every ANSI code page, and most lines of settings
+// files are ASCII: they need no converter, whose first opening loads the
+// conversion library's tables.
+bool es_ascii(QStringView texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+bool es_ascii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+// Opening a converter costs far more than converting a line, and settings
+// files are converted line by line: one of each per thread, kept.
 QByteArray a_ansi(const QString& texto) {
-    QStringEncoder enc(so::nombre_codigo_ansi().c_str());
+    if (es_ascii(texto))
+        return texto.toLatin1();
+    thread_local QStringEncoder enc(so::nombre_codigo_ansi().c_str());
     if (!enc.isValid())
         return texto.toLatin1();
+    enc.resetState();
     return enc.encode(texto);
 }
 
 QString desde_ansi(const QByteArray& bytes) {
-    QStringDecoder dec(so::nombre_codigo_ansi().c_str());
+    if (es_ascii(bytes))
+        return QString::fromLatin1(bytes);
+    thread_local QStringDecoder dec(so::nombre_codigo_ansi().c_str());
     if (!dec.isValid())
         return QString::fromLatin1(bytes);
+    dec.resetState();
     return dec.decode(bytes);
 }
 
@@ -84,6 +124,31 @@ bool escribir_texto_ansi(const QString& ruta, const QStringList& lineas) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(datos) == datos.size() && f.flush();
+}
+
+struct TFicheroMapeado::tipo_interno {
+    QFile f;
+    uchar* bytes = nullptr;
+    qint64 tamano = 0;
+};
+
+TFicheroMapeado::TFicheroMapeado(const QString& ruta) : p_(new tipo_interno) {
+    p_->f.setFileName(ruta_host(ruta));
+    if (!p_->f.open(QIODevice::ReadOnly))
+        return;
+    p_->tamano = p_->f.size();
+    if (p_->tamano > 0)
+        p_->bytes = p_->f.map(0, p_->tamano);
+}
+
+TFicheroMapeado::~TFicheroMapeado() {
+    delete p_; // closing the file unmaps it
+}
+
+QByteArray TFicheroMapeado::datos() const {
+    if (!p_->bytes)
+        return QByteArray();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(p_->bytes), p_->tamano);
 }
 
 bool leer_fichero(const QString& ruta, QByteArray& datos) {

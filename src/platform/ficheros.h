@@ -5,11 +5,20 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 bool existe_fichero(const QString& ruta);
 bool existe_carpeta(const QString& ruta);
 // Size in bytes; 0 when the file does not exist.
 int64_t tamano_de_fichero(const QString& ruta);
+// What tells one state of a file from another: its size and the time of its
+// last change. Absent when the file does not exist.
+struct tipo_huella_fichero {
+    int64_t tamano = 0;
+    int64_t modificado = 0; // in the file system's own units
+    bool operator==(const tipo_huella_fichero&) const = default;
+};
+std::optional<tipo_huella_fichero> huella_de_fichero(const QString& ruta);
 // Creates the folder and every missing parent; true when it exists afterwards.
 bool crear_carpetas(const QString& ruta);
 // Deletes one file; a missing file counts as done.
@@ -25,6 +34,23 @@ bool escribir_texto_ansi(const QString& ruta, const QStringList& lineas);
 // Windows-1252 text conversion (what the ANSI code page gives on POSIX).
 QByteArray a_ansi(const QString& texto);
 QString desde_ansi(const QByteArray& bytes);
+
+// A file's bytes mapped into memory for reading, with no copy of them on the
+// heap: a large file read once leaves no freed buffer behind. datos() is empty
+// when the file cannot be mapped (missing, empty, or a system that refuses);
+// the bytes stay valid while the object lives.
+class TFicheroMapeado {
+public:
+    explicit TFicheroMapeado(const QString& ruta);
+    ~TFicheroMapeado();
+    TFicheroMapeado(const TFicheroMapeado&) = delete;
+    TFicheroMapeado& operator=(const TFicheroMapeado&) = delete;
+    QByteArray datos() const;
+
+private:
+    struct tipo_interno;
+    tipo_interno* p_;
+};
 
 // Whole-file read and atomic-enough write (through a temporary beside it).
 bool leer_fichero(const QString& ruta, QByteArray& datos);

@@ -1,11 +1,13 @@
 // The names of one folder, read once, for a run of existence tests in it.
 // Where names are matched without regard to case by reading the folder (POSIX),
 // a test of a missing name would otherwise read the whole folder each time,
-// which makes checking a full game list take seconds.
+// which makes checking a full game list take seconds; and a test of a present
+// one would look up every folder of its path from the root again.
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QString>
+#include <optional>
 
 class TCarpetaLeida {
 public:
@@ -13,11 +15,17 @@ public:
     // system that matches names itself, makes every answer "maybe").
     explicit TCarpetaLeida(const QString& carpeta);
 
-    // False only when carpeta + relativo cannot exist because its first
-    // component is not in the folder in any case; true means "test it".
-    bool puede_existir(const QString& relativo) const;
+    // Whether carpeta + relativo is a file, as existe_fichero would say, when
+    // the names read tell it (with one look at the file itself); nothing when
+    // only the full test can tell.
+    std::optional<bool> existe_fichero(const QString& relativo) const;
 
 private:
     bool leida_ = false;
-    QSet<QString> nombres_; // case-folded
+    QString host_; // the folder's host path, with a trailing "/"
+    struct tipo_entrada {
+        QString nombre; // on disk; empty when several names differ only in case
+        enum { fichero, carpeta, otra } clase;
+    };
+    QHash<QString, tipo_entrada> nombres_; // by case-folded name
 };

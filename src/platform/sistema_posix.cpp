@@ -2,6 +2,10 @@
 
 #include <QLocale>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int idioma_usuario() {
     // The Windows primary language ids, so one mapping serves both systems.
     switch (QLocale::system().language()) {
@@ -28,4 +32,11 @@ int idioma_usuario() {
     default:
         return 0x00;
     }
+}
+
+void devolver_memoria_libre() {
+#ifdef __GLIBC__
+    // glibc keeps freed pages below the top of each heap resident until asked.
+    malloc_trim(0);
+#endif
 }

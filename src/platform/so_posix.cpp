@@ -1,6 +1,8 @@
 #include "so.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -57,9 +59,26 @@ QString buscar_componente(const QString& carpeta, const QString& nombre) {
     const QString exacto = carpeta + nombre;
     if (fs::exists(fs::symlink_status(exacto.toStdString())))
         return nombre;
-    QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
-    const QStringList entradas =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QString ruta = carpeta.isEmpty() ? QStringLiteral(".") : carpeta;
+    const QDir::Filters filtro =
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    // One pass over the folder as it comes; only when several names match
+    // does their sorted order choose, as the sorted listing below does. A
+    // folder of game folders is read on every path with a missing component.
+    QString unica;
+    int coincidencias = 0;
+    for (QDirIterator it(ruta, filtro); it.hasNext();) {
+        const QString e = it.nextFileInfo().fileName();
+        if (e.compare(nombre, Qt::CaseInsensitive) == 0 && ++coincidencias == 1)
+            unica = e;
+        if (coincidencias > 1)
+            break;
+    }
+    if (coincidencias == 0)
+        return nombre;
+    if (coincidencias == 1)
+        return unica;
+    const QStringList entradas = QDir(ruta).entryList(filtro);
     for (const QString& e : entradas)
         if (e.compare(nombre, Qt::CaseInsensitive) == 0)
             return e;

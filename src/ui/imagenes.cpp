@@ -1,10 +1,15 @@
 #include "ui/imagenes.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
 
 namespace {
@@ -305,10 +310,45 @@ QPixmap pixmap_de(dibujo d, QSize tamano) {
     return px;
 }
 
+namespace {
+
+// The program's picture drawn at the size a desktop asks for, when it asks:
+// nothing is drawn at start for an icon that may never be shown, nor at sizes
+// no one shows. Each size is drawn once.
+class TMotorIcono : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
+        dibujar(*p, QRectF(r), dibujo::programa);
+    }
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
+        const QString clave =
+            QStringLiteral("tarnyx-icono-%1x%2").arg(tamano.width()).arg(tamano.height());
+        QPixmap px;
+        if (!QPixmapCache::find(clave, &px)) {
+            px = pixmap_de(dibujo::programa, tamano);
+            QPixmapCache::insert(clave, px);
+        }
+        Q_UNUSED(estado);
+        if (modo == QIcon::Normal || modo == QIcon::Active)
+            return px;
+        // The disabled look, as the toolkit gives it to icons made of pictures.
+        QStyleOption opcion;
+        opcion.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(modo, px, &opcion);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> tamanos;
+        for (int s : {16, 24, 32, 48, 64, 128, 256})
+            tamanos.append(QSize(s, s));
+        return tamanos;
+    }
+    QIconEngine* clone() const override { return new TMotorIcono; }
+};
+
+} // namespace
+
 QIcon icono_programa() {
-    QIcon icono;
-    for (int s : {16, 24, 32, 48, 64, 128, 256})
-        icono.addPixmap(pixmap_de(dibujo::programa, QSize(s, s)));
+    static const QIcon icono(new TMotorIcono);
     return icono;
 }
 

@@ -101,6 +101,9 @@ public:
     void enfocar_rejilla();
     // Whether the close sequence has run.
     bool cerrado() const { return cerrado_; }
+    // Whether the first-show sequence has run to its end (the list is in the
+    // grid).
+    bool arranque_terminado() const { return arranque_terminado_; }
 
     // Details panel (tform1_detalles.cpp).
     void Timer1Timer();
@@ -189,6 +192,7 @@ private:
     // next; a release alone belongs to a key pressed in a dialog now closed.
     bool enter_pulsado_ = false;
     bool arrancado_ = false;
+    bool arranque_terminado_ = false;
     bool cerrado_ = false;
 };
 

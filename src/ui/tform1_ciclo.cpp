@@ -131,6 +131,7 @@ void TForm1::arrancar() {
     ordenar_juegos();
     mostrar_juegos();
     Timer3->start();
+    arranque_terminado_ = true;
 }
 
 void TForm1::escalar() {

@@ -2,6 +2,7 @@
 // version, clean-up lists, the store limit and malformed lists.
 #include "catalogue/carga.h"
 #include "catalogue/juegos.h"
+#include "catalogue/lectura_anticipada.h"
 #include "catalogue/lista_json.h"
 #include "catalogue/qmx_data.h"
 #include "i18n/idiomas.h"
@@ -12,6 +13,7 @@
 #include "support/base_temporal.h"
 #include "support/guion.h"
 
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -478,6 +480,28 @@ TEST_P(ListaRota, NamesTheFaultAndLeavesAnEmptyCatalogue) {
     EXPECT_TRUE(base->existe("viejo.txt"));
 }
 
+// Read ahead, while the language is not chosen yet, the same fault is named,
+// in the language chosen afterwards, and nothing of the list is kept.
+TEST_P(ListaRota, ReadAheadTheSameFaultIsNamedInTheLanguageChosenLater) {
+    opciones.comprobar_actualizaciones = false;
+    base->escribir("games.json", GetParam().lista());
+    idioma_ind = idioma_aleman;
+    pillar_juegos();
+    ASSERT_EQ(guion.errores.size(), 1);
+    const QString sin_anticipar = guion.errores[0];
+
+    guion_nuevo();
+    idioma_ind = idioma_ingles;
+    anticipar_lista_juegos(base->windows);
+    idioma_ind = idioma_aleman;
+    const tipo_resultado_carga r = pillar_juegos();
+    idioma_ind = idioma_espanol;
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(guion.errores[0], sin_anticipar);
+    EXPECT_EQ(total_juegos, 0);
+    EXPECT_TRUE(r.texto_label7.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Casos, ListaRota, ::testing::ValuesIn(casos_rotos),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
@@ -527,6 +551,104 @@ TEST_F(Carga, FaultsFoundByTheUpdateCheck) {
     pillar_juegos();
     EXPECT_EQ(guion.mensajes(), 0);
     EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+}
+
+// The list read ahead of the load is the file as it is when the load takes
+// it: never a state of the file older than that.
+TEST_F(Carga, ReadAheadGivesTheFileAsItIsWhenTaken) {
+    const QString ruta = ruta_lista_juegos(base->windows);
+    escribir_lista(raiz_json({juego_json("Uno"), juego_json("Dos")}));
+    anticipar_lista_juegos(base->windows);
+    auto r = recoger_lista_anticipada(ruta);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->lista_valida);
+    EXPECT_TRUE(r->version_valida);
+    EXPECT_EQ(r->version.num_cabeceras, 1);
+    ASSERT_EQ(r->lista.juegos.size(), 2u);
+    EXPECT_EQ(r->lista.juegos[1].nombre, "Dos");
+    // Handed over once.
+    EXPECT_FALSE(recoger_lista_anticipada(ruta));
+
+    // Another file than the one read: nothing.
+    anticipar_lista_juegos(base->windows);
+    EXPECT_FALSE(recoger_lista_anticipada(ruta_lista_juegos(base->windows + "otra\\")));
+
+    // Changed after the read was started (a size of its own): the new file or
+    // nothing, never the old one.
+    anticipar_lista_juegos(base->windows);
+    escribir_lista(raiz_json({juego_json("Tres")}));
+    r = recoger_lista_anticipada(ruta);
+    if (r) {
+        ASSERT_EQ(r->lista.juegos.size(), 1u);
+        EXPECT_EQ(r->lista.juegos[0].nombre, "Tres");
+    }
+
+    // Gone since: nothing.
+    anticipar_lista_juegos(base->windows);
+    QFile::remove(base->host + "games.json");
+    EXPECT_FALSE(recoger_lista_anticipada(ruta));
+    // No file, no read.
+    anticipar_lista_juegos(base->windows);
+    EXPECT_FALSE(recoger_lista_anticipada(ruta));
+}
+
+// The load behaves the same with the list read ahead: the games, the update
+// check with a download that replaces the file, a fault that only the update
+// check weighs, and a list gone before the load.
+TEST_F(Carga, ReadAheadLoadsAsWithoutIt) {
+    opciones.comprobar_actualizaciones = true;
+    escribir_lista(raiz_json({juego_json("Uno", 0), juego_json("Dos", 1)}));
+    anticipar_lista_juegos(base->windows);
+    tipo_resultado_carga r = pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(consultas_servidor, 1);
+    EXPECT_EQ(r.texto_label7, "List v3");
+    EXPECT_EQ(total_juegos, 2 + total_maquinas_qmx);
+    EXPECT_EQ(games_final[1].nombre, "Dos");
+    EXPECT_EQ(total_msdos, 1);
+
+    // A newer list downloaded by the update check is the one loaded.
+    guion_nuevo();
+    QJsonObject nueva = cabecera_json("5");
+    nueva["novedades"] = "x";
+    lista_descargada = a_bytes(raiz_json({juego_json("Nueva")}, {}, nueva));
+    version_del_servidor = "5";
+    guion.respuestas = {true};
+    anticipar_lista_juegos(base->windows);
+    r = pillar_juegos();
+    EXPECT_EQ(descargas, 1);
+    EXPECT_EQ(r.texto_label7, "List v5");
+    EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+    EXPECT_EQ(games_final[0].nombre, "Nueva");
+
+    // A minimum that is not a version fails only with the update check.
+    QJsonObject cab = cabecera_json("3");
+    cab["minimo"] = "pronto";
+    escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
+    guion_nuevo();
+    version_del_servidor = "0";
+    anticipar_lista_juegos(base->windows);
+    pillar_juegos();
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_TRUE(guion.errores[0].contains("\"minimo\""));
+    EXPECT_EQ(total_juegos, 0);
+    guion_nuevo();
+    opciones.comprobar_actualizaciones = false;
+    anticipar_lista_juegos(base->windows);
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+
+    // Removed between the read and the load: the list is missing.
+    guion_nuevo();
+    vaciar_catalogo();
+    guion.respuestas = {false};
+    anticipar_lista_juegos(base->windows);
+    QFile::remove(base->host + "games.json");
+    r = pillar_juegos();
+    EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_lista_no_disponible]});
+    EXPECT_TRUE(r.ocultar_controles);
+    EXPECT_EQ(total_juegos, 0);
 }
 
 TEST(TextoEntero, DecimalAndHexadecimal) {

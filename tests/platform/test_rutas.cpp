@@ -87,3 +87,22 @@ TEST(Ficheros, DeletingALinkedFolderKeepsWhatItPointsAt) {
     EXPECT_TRUE(borrar_carpeta_entera(ruta_windows(tmp.path()) + "\\enlace"));
     EXPECT_TRUE(QFile::exists(fuera.path() + "/precioso.txt"));
 }
+
+// ANSI text is Windows-1252 here, ASCII or not, both ways.
+TEST(TextoAnsi, Windows1252BothWays) {
+    struct caso {
+        const char16_t* texto;
+        QByteArray bytes;
+    } casos[] = {
+        {u"", QByteArray()},
+        {u"mount c: \"Z:\\home\\ana\\\"", QByteArray("mount c: \"Z:\\home\\ana\\\"")},
+        {u"a\u00f1o \u20ac", QByteArray("a\xf1o \x80")},
+        {u"\u2122\u0153", QByteArray("\x99\x9c")},
+        {u"\u0081", QByteArray("\x81")},
+    };
+    for (const caso& c : casos) {
+        const QString t = QString::fromUtf16(c.texto);
+        EXPECT_EQ(a_ansi(t), c.bytes) << t.toStdString();
+        EXPECT_EQ(desde_ansi(c.bytes), t) << t.toStdString();
+    }
+}

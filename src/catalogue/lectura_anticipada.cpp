@@ -1,0 +1,91 @@
+#include "catalogue/lectura_anticipada.h"
+
+#include "catalogue/carga.h"
+#include "catalogue/lista_json.h"
+#include "platform/ficheros.h"
+#include "platform/sistema.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+#include <memory>
+
+namespace {
+
+struct tipo_anticipada {
+    QString ruta;
+    // Taken before the file is read: a change while it is read shows too.
+    std::optional<tipo_huella_fichero> huella;
+    tipo_lectura_lista lectura;
+};
+
+// The reading thread (QThread::create needs std::async, which not every
+// Windows tool chain has). It hands its result over as soon as it has it, and
+// only then gives the parsed document's memory back to the system, while the
+// load goes on.
+class hilo_lectura : public QThread {
+public:
+    explicit hilo_lectura(QString ruta) : ruta_(std::move(ruta)) {}
+    // Waited for at the end of the program when nobody took the result.
+    ~hilo_lectura() override { wait(); }
+
+    // Waits for the result and takes it.
+    tipo_anticipada tomar() {
+        QMutexLocker l(&m_);
+        while (!listo_)
+            hecho_.wait(&m_);
+        return std::move(a_);
+    }
+
+protected:
+    void run() override {
+        tipo_anticipada a;
+        a.ruta = ruta_;
+        a.huella = huella_de_fichero(ruta_);
+        if (a.huella) {
+            // Mapped rather than read: no buffer of the file's size is left
+            // freed on the heap.
+            const TFicheroMapeado mapa(ruta_);
+            QByteArray datos = mapa.datos();
+            if (!datos.isEmpty() || leer_fichero(ruta_, datos))
+                a.lectura = leer_lista_sin_textos(std::move(datos));
+        }
+        {
+            QMutexLocker l(&m_);
+            a_ = std::move(a);
+            listo_ = true;
+        }
+        hecho_.wakeAll();
+        // The parsed document is gone; what it held is not needed again.
+        devolver_memoria_libre();
+    }
+
+private:
+    const QString ruta_;
+    QMutex m_;
+    QWaitCondition hecho_;
+    bool listo_ = false;
+    tipo_anticipada a_;
+};
+
+std::unique_ptr<hilo_lectura> pendiente;
+
+} // namespace
+
+void anticipar_lista_juegos(const QString& dir_base) {
+    pendiente.reset();
+    const QString ruta = ruta_lista_juegos(dir_base);
+    if (!existe_fichero(ruta))
+        return;
+    pendiente = std::make_unique<hilo_lectura>(ruta);
+    pendiente->start();
+}
+
+std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta) {
+    if (!pendiente)
+        return std::nullopt;
+    tipo_anticipada a = pendiente->tomar();
+    if (a.ruta != ruta || !a.huella || a.huella != huella_de_fichero(ruta))
+        return std::nullopt;
+    return std::move(a.lectura);
+}

@@ -1,0 +1,21 @@
+// Reading the game list ahead of its load. The list is loaded when the main
+// window is first shown, after every window is built; reading and parsing a
+// full list takes about as long as building them and needs none of it, so the
+// program starts the read first thing, on a thread of its own, and the load
+// (pillar_juegos) takes the result.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+struct tipo_lectura_lista;
+
+// Starts reading "games.json" of the base folder dir_base (Windows form, with
+// its trailing "\") on a thread of its own. Nothing happens when the file does
+// not exist. A read started before and not taken is discarded first.
+void anticipar_lista_juegos(const QString& dir_base);
+
+// The read started for the file ruta, once it has ended, when that file has
+// not changed since it was read (same size and time of change); nothing
+// otherwise, or when no read was started. The result is handed over once.
+std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta);
