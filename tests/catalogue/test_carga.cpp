@@ -70,6 +70,31 @@ protected:
     void TearDown() override { base_actual = nullptr; }
 
     void escribir_lista(const QJsonObject& raiz) { base->escribir("games.json", a_bytes(raiz)); }
+    // A minimum that is not a version fails only when the update check runs,
+    // with the list read ahead of the load or not.
+    void minimo_que_no_es_version(bool anticipada) {
+        QJsonObject cab = cabecera_json("3");
+        cab["minimo"] = "pronto";
+        escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
+        for (const bool con_comprobacion : {true, false}) {
+            SCOPED_TRACE(con_comprobacion ? "update check" : "no update check");
+            guion_nuevo();
+            vaciar_catalogo();
+            version_del_servidor = "0";
+            opciones.comprobar_actualizaciones = con_comprobacion;
+            if (anticipada)
+                anticipar_lista_juegos(base->windows);
+            pillar_juegos();
+            if (con_comprobacion) {
+                ASSERT_EQ(guion.errores.size(), 1);
+                EXPECT_TRUE(guion.errores[0].contains("\"minimo\""));
+                EXPECT_EQ(total_juegos, 0);
+            } else {
+                EXPECT_EQ(guion.mensajes(), 0);
+                EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+            }
+        }
+    }
 };
 
 TEST_F(Carga, GamesVersionsCountersAndMachines) {
@@ -535,22 +560,7 @@ TEST_F(Carga, FaultsFoundByTheUpdateCheck) {
     ASSERT_EQ(guion.errores.size(), 1);
     EXPECT_EQ(total_juegos, 0);
 
-    // A minimum that is not a version, weighed only after an update check.
-    guion_nuevo();
-    version_del_servidor = "0";
-    QJsonObject cab = cabecera_json("3");
-    cab["minimo"] = "pronto";
-    escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
-    pillar_juegos();
-    ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].contains("\"minimo\""));
-    EXPECT_EQ(total_juegos, 0);
-
-    guion_nuevo();
-    opciones.comprobar_actualizaciones = false;
-    pillar_juegos();
-    EXPECT_EQ(guion.mensajes(), 0);
-    EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+    minimo_que_no_es_version(false);
 }
 
 // The list read ahead of the load is the file as it is when the load takes
@@ -621,23 +631,7 @@ TEST_F(Carga, ReadAheadLoadsAsWithoutIt) {
     EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
     EXPECT_EQ(games_final[0].nombre, "Nueva");
 
-    // A minimum that is not a version fails only with the update check.
-    QJsonObject cab = cabecera_json("3");
-    cab["minimo"] = "pronto";
-    escribir_lista(raiz_json({juego_json("Uno")}, {}, cab));
-    guion_nuevo();
-    version_del_servidor = "0";
-    anticipar_lista_juegos(base->windows);
-    pillar_juegos();
-    ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].contains("\"minimo\""));
-    EXPECT_EQ(total_juegos, 0);
-    guion_nuevo();
-    opciones.comprobar_actualizaciones = false;
-    anticipar_lista_juegos(base->windows);
-    pillar_juegos();
-    EXPECT_EQ(guion.mensajes(), 0);
-    EXPECT_EQ(total_juegos, 1 + total_maquinas_qmx);
+    minimo_que_no_es_version(true);
 
     // Removed between the read and the load: the list is missing.
     guion_nuevo();
