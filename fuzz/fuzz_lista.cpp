@@ -6,6 +6,7 @@
 #include "catalogue/carga.h"
 #include "catalogue/juegos.h"
 #include "catalogue/lista_json.h"
+#include "catalogue/lista_rapida.h"
 #include "catalogue/qmx_data.h"
 #include "catalogue/vista.h"
 #include "settings/config.h"
@@ -15,14 +16,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     const QByteArray bytes(reinterpret_cast<const char*>(datos), qsizetype(largo));
+    const std::optional<tipo_lectura_lista> rapida = leer_lista_rapida(bytes);
     QJsonObject raiz;
     QString error;
     if (!analizar_lista(bytes, raiz, error)) {
         EXIGIR(!error.isEmpty(), "a refused list gives no reason");
+        EXIGIR(!rapida, "the direct reader took a list the full reader refuses");
         return 0;
     }
+    // The direct reader, when it takes a list, reads it as the full reader.
     tipo_version_lista version;
-    if (leer_version_lista(raiz, version, error) && version.num_cabeceras == 1) {
+    const bool version_valida = leer_version_lista(raiz, version, error);
+    if (rapida)
+        EXIGIR(version_valida && rapida->version == version, "the readers differ on the header");
+    if (version_valida && version.num_cabeceras == 1) {
         (void)entero_de_texto(version.cabecera.version);
         if (version.cabecera.minimo)
             (void)version_minima(*version.cabecera.minimo);
@@ -31,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     error.clear();
     if (!leer_documento_lista(bytes, lista, error)) {
         EXIGIR(!error.isEmpty(), "a refused list gives no reason");
+        EXIGIR(!rapida, "the direct reader took a list the full reader refuses");
         return 0;
     }
+    EXIGIR(!rapida || rapida->lista == lista, "the readers differ on the games");
     const int juegos = int(lista.juegos.size());
     vaciar_catalogo();
     if (!poner_lista_en_catalogo(lista))

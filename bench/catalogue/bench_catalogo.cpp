@@ -5,6 +5,7 @@
 #include "catalogue/disponibles.h"
 #include "catalogue/juegos.h"
 #include "catalogue/lista_json.h"
+#include "catalogue/lista_rapida.h"
 #include "catalogue/vista.h"
 #include "i18n/idiomas.h"
 #include "settings/config.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         analizar_lista(datos, r, e);
         leer_lista_juegos(r, l, e);
     });
+    const etapa directa = medir([&] { (void)leer_lista_rapida(datos); });
     const etapa carga = medir([] { pillar_juegos(); });
     if (guion.mensajes() != 0 || total_juegos != max_juegos) {
         std::fprintf(stderr, "load failed: %s\n", qPrintable(guion.errores.join(" | ")));
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
         std::printf("%-38s %8.2f   %8.2f\n", nombre, e.pared, e.cpu);
     };
     linea("read and convert the list alone", lectura);
+    linea("the same by the direct reader", directa);
     linea("load (pillar_juegos, with the check)", carga);
     linea("availability check (comprobar_juegos)", comprobar);
     linea("display order (ordenar_juegos)", ordenar);

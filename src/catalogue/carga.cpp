@@ -4,6 +4,7 @@
 #include "catalogue/juegos.h"
 #include "catalogue/lectura_anticipada.h"
 #include "catalogue/lista_json.h"
+#include "catalogue/lista_rapida.h"
 #include "catalogue/qmx_data.h"
 #include "i18n/idiomas.h"
 #include "i18n/saltos.h"
@@ -97,6 +98,15 @@ void agregar_maquinas_qmx() {
     }
 }
 
+// The list file read by the direct reader; nothing when the file is missing
+// or the full reader must read it (to word its fault among others).
+std::optional<tipo_lectura_lista> lectura_directa() {
+    QByteArray datos;
+    if (!existe_fichero(ruta_lista()) || !leer_fichero(ruta_lista(), datos))
+        return std::nullopt;
+    return leer_lista_rapida(datos);
+}
+
 // A malformed list: say what is wrong and go on with nothing of it.
 tipo_resultado_carga lista_no_valida(const QString& error) {
     vaciar_catalogo();
@@ -117,12 +127,15 @@ tipo_resultado_carga pillar_juegos() {
     QString error;
 
     // The list read ahead of the load (lectura_anticipada.h) stands for the
-    // file until a download replaces it. One with a fault is read again here,
-    // where the fault is worded for the user.
+    // file until a download replaces it; without it, and after a download,
+    // the direct reader reads the file. One with a fault is read again by the
+    // full reader, which words the fault for the user.
     std::optional<tipo_lectura_lista> previa = recoger_lista_anticipada(ruta_lista());
     if (previa &&
         !(previa->lista_valida && (previa->version_valida || !opciones.comprobar_actualizaciones)))
         previa.reset();
+    else if (!previa)
+        previa = lectura_directa();
 
     // The parsed list of the update check serves the load too when no
     // download has replaced the file in between.
@@ -160,7 +173,7 @@ tipo_resultado_carga pillar_juegos() {
                 descargar_lista_servidor();
                 recien_actualizada = true;
                 raiz_leida = false;
-                previa.reset();
+                previa = lectura_directa();
             }
         }
     }
@@ -173,7 +186,7 @@ tipo_resultado_carga pillar_juegos() {
         if (!existe_fichero(ruta_lista()))
             return {};
         raiz_leida = false;
-        previa.reset();
+        previa = lectura_directa();
     }
 
     // Everything is read before anything is used, so a fault anywhere in the

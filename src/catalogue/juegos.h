@@ -12,6 +12,8 @@ struct tipo_ref {
     int32_t nref = 0; // bits 0-15: index into games_final_ref; 16-23: language
     bool mal = false;
     uint8_t zip = 0;
+
+    bool operator==(const tipo_ref&) const = default;
 };
 
 struct tipo_final {
@@ -48,6 +50,8 @@ struct tipo_final {
     std::array<tipo_ref, 5> ref{}; // slots 1..4 are used; element 0 stays empty
     uint8_t motor = 0;
     uint32_t crc32 = 0;
+
+    bool operator==(const tipo_final&) const = default;
 };
 
 struct tipo_games_ref {
@@ -66,6 +70,8 @@ struct tipo_games_ref {
     QString image_alt;
     QString mensaje;
     uint32_t crc32 = 0;
+
+    bool operator==(const tipo_games_ref&) const = default;
 };
 
 inline constexpr int max_juegos = 2000;

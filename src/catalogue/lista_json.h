@@ -19,6 +19,8 @@ struct tipo_cabecera_lista {
     std::optional<QString> novedades; // news text, "[RET]" for line breaks
     std::optional<QString> file_clean;
     QString dir_clean; // read only when file_clean is present
+
+    bool operator==(const tipo_cabecera_lista&) const = default;
 };
 
 // What the update check needs: the header of a list whose "version" array
@@ -26,12 +28,16 @@ struct tipo_cabecera_lista {
 struct tipo_version_lista {
     int num_cabeceras = 0;
     tipo_cabecera_lista cabecera;
+
+    bool operator==(const tipo_version_lista&) const = default;
 };
 
 struct tipo_lista_leida {
     tipo_cabecera_lista cabecera;
     std::vector<tipo_final> juegos;           // in file order; availability fields zero
     std::vector<tipo_games_ref> games_ref{1}; // element 0 stays empty
+
+    bool operator==(const tipo_lista_leida&) const = default;
 };
 
 // Each returns false on a fault, with error naming the member or the parse
@@ -49,6 +55,8 @@ struct tipo_lectura_lista {
     bool version_valida = false;
     tipo_lista_leida lista; // as leer_lista_juegos gives it
     bool lista_valida = false;
+
+    bool operator==(const tipo_lectura_lista&) const = default;
 };
 tipo_lectura_lista leer_lista_sin_textos(QByteArray datos);
 
