@@ -7,7 +7,6 @@
 #include "ui/tform1.h"
 #include "ui/tform2.h"
 #include "ui/tform3.h"
-#include "ui/tform4.h"
 #include "ui/tform5.h"
 
 #include <QApplication>
@@ -51,13 +50,11 @@ tipo_ventanas::tipo_ventanas() {
     form1 = std::make_unique<TForm1>();
     form5 = std::make_unique<TForm5>();
     form2 = std::make_unique<TForm2>();
-    form4 = std::make_unique<TForm4>();
     form3 = std::make_unique<TForm3>(form1.get());
 }
 
 tipo_ventanas::~tipo_ventanas() {
     form3.reset();
-    form4.reset();
     form2.reset();
     form5.reset();
     form1.reset();

@@ -18,6 +18,7 @@
 #include <array>
 
 class QCheckBox;
+class TForm4;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -97,6 +98,11 @@ public:
     void actualizar_descarga();
     // Double click and Enter.
     void ejecutar_juego();
+    // The advanced settings dialog, built the first time it is needed: most
+    // sessions never open it, and building it costs part of every start.
+    // The main window owns it.
+    TForm4& ventana_avanzada();
+
     // Gives the grid the keyboard focus if the window is visible.
     void enfocar_rejilla();
     // Whether the close sequence has run.

@@ -181,9 +181,14 @@ void TForm1::ComboBox1Change() {
     StringGrid1->viewport()->update();
 }
 
+TForm4& TForm1::ventana_avanzada() {
+    if (!Form4)
+        new TForm4(this);
+    return *Form4;
+}
+
 void TForm1::Image2Click() {
-    if (Form4)
-        Form4->exec();
+    ventana_avanzada().exec();
     mostrar_juegos();
 }
 

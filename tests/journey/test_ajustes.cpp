@@ -4,8 +4,15 @@
 #include "viaje.h"
 
 #include "catalogue/lista_prueba.h"
+#include "platform/rutas.h"
 #include "settings/config.h"
 #include "tabla_ajustes.h"
+#include "ui/tform1.h"
+#include "ui/tform4.h"
+#include "usuario.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -36,3 +43,44 @@ TEST_P(AjustesViaje, EveryKeyComesBackAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Filas, AjustesViaje,
                          ::testing::Range(0, int(filas_ajustes(QString()).size())));
+
+// The advanced settings dialog is not built at start. The first click on its
+// picture builds it showing the stored settings; what the user changes there
+// is written at the close, and the next start shows it again.
+TEST_F(Viaje, TheAdvancedDialogIsBuiltWhenFirstOpenedAndKeepsWhatTheUserChanges) {
+    ajustes();
+    base->escribir(QStringLiteral("games.json"),
+                   a_bytes(raiz_json(QJsonArray{juego_json(QStringLiteral("Zak"))})));
+    arrancar();
+    EXPECT_EQ(Form4, nullptr);
+    const QString antes = ruta_visible(main_config.dir_zip);
+    const QString nueva = base->host + QStringLiteral("otros_zips/");
+    QString vista;
+    usuario->esperar(ventana(QStringLiteral("Form4"), [&](QWidget* w) {
+        auto* f = static_cast<TForm4*>(w);
+        vista = f->LabeledEdit9->text();
+        f->LabeledEdit9->setText(nueva);
+        f->Button1->click();
+    }));
+    pulsar(programa->form1->Image2);
+    sin_faltas();
+    EXPECT_EQ(vista, antes);
+    ASSERT_NE(Form4, nullptr);
+    EXPECT_EQ(Form4->parent(), programa->form1.get());
+    EXPECT_EQ(ruta_visible(main_config.dir_zip), nueva);
+    const QString guardada = main_config.dir_zip;
+    cerrar();
+    EXPECT_EQ(Form4, nullptr); // gone with the main window
+    EXPECT_EQ(leer_ini_prueba(base->leer(QStringLiteral("tarnyx.ini"))).at("opciones/dir_zips"),
+              guardada);
+
+    arrancar();
+    usuario->esperar(ventana(QStringLiteral("Form4"), [&](QWidget* w) {
+        auto* f = static_cast<TForm4*>(w);
+        vista = f->LabeledEdit9->text();
+        f->Button7->click();
+    }));
+    pulsar(programa->form1->Image2);
+    sin_faltas();
+    EXPECT_EQ(vista, nueva);
+}

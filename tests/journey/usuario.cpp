@@ -253,7 +253,19 @@ void TUsuario::mirar() {
     });
 }
 
+tipo_espera ventana(const QString& objeto, std::function<void(QWidget*)> hacer) {
+    tipo_espera e;
+    e.descripcion = QStringLiteral("window %1").arg(objeto);
+    e.es = [=](const tipo_dialogo& d) { return d.objeto == objeto; };
+    e.hacer = std::move(hacer);
+    return e;
+}
+
 void TUsuario::actuar(QWidget* w, const tipo_espera& e) {
+    if (e.hacer) {
+        e.hacer(w);
+        return;
+    }
     if (auto* m = qobject_cast<QMessageBox*>(w)) {
         const QMessageBox::StandardButton b = e.accion == tipo_accion::si   ? QMessageBox::Yes
                                               : e.accion == tipo_accion::no ? QMessageBox::No

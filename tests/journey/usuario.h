@@ -43,6 +43,8 @@ struct tipo_espera {
     std::function<bool(const tipo_dialogo&)> es; // whether the dialog is this one
     tipo_accion accion = tipo_accion::aceptar;
     QString texto; // typed into a prompt before accepting
+    // What the user does in a window of the program's own (instead of accion).
+    std::function<void(QWidget*)> hacer;
 };
 
 // The expected dialogs, described by what the user sees.
@@ -58,6 +60,8 @@ tipo_espera caja_que_empieza(const QString& inicio, tipo_accion accion = tipo_ac
 tipo_espera password(const QString& texto, tipo_accion accion = tipo_accion::aceptar);
 // The download dialog with this question, accepted or cancelled.
 tipo_espera oferta_descarga(const QString& pregunta, tipo_accion accion);
+// A window of the program's own, by object name, and what the user does in it.
+tipo_espera ventana(const QString& objeto, std::function<void(QWidget*)> hacer);
 
 class TUsuario : public QObject {
 public:

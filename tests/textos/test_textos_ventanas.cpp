@@ -286,6 +286,8 @@ struct TextosVentanas : ::testing::TestWithParam<int> {
         juego["year"] = QStringLiteral("1991");
         base->escribir(QStringLiteral("games.json"), a_bytes(raiz_json({juego})));
         ventanas = std::make_unique<tipo_ventanas>();
+        // As once opened by the user: it then follows every change.
+        Form1->ventana_avanzada();
         Form1->show();
         QApplication::processEvents();
     }
