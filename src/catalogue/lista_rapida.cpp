@@ -384,6 +384,8 @@ std::optional<tipo_lectura_lista> leer_lista_rapida(const QByteArray& datos) {
     };
     const auto refs = [&] {
         lista.games_ref.assign(1, tipo_games_ref{});
+        // Versions take some 500 bytes each; a list has fewer than games.
+        lista.games_ref.reserve(size_t(datos.size() / 1500 + 16));
         return l.lista(1, [&] {
             return l.siguiente() == '{' && l.objeto(o, 2) &&
                    version_de_objeto(o, lista.games_ref.emplace_back());
