@@ -1,6 +1,7 @@
 #include "download/http.h"
 
 #include "download/api_client.h"
+#include "download/curl_dinamico.h"
 #include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
@@ -8,11 +9,7 @@
 #include "settings/config.h"
 
 #include <chrono>
-#include <curl/curl.h>
 #include <memory>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 #include <vector>
 
 namespace {
@@ -20,16 +17,18 @@ namespace {
 // The parsed certificates of the "certificado" file, added to the default
 // trust store of each connection (the system's CAs stay trusted).
 struct certificados_extra {
+    const tipo_api_curl& api;
     std::vector<X509*> lista;
-    certificados_extra() = default;
+    explicit certificados_extra(const tipo_api_curl& a) : api(a) {}
     certificados_extra(const certificados_extra&) = delete;
     ~certificados_extra() {
         for (X509* c : lista)
-            X509_free(c);
+            api.x509_free(c);
     }
 };
 
-void cargar_certificados(const QString& fichero_pem, certificados_extra& extra, QByteArray& pem) {
+void cargar_certificados(const tipo_api_curl& api, const QString& fichero_pem,
+                         certificados_extra& extra, QByteArray& pem) {
     if (fichero_pem.isEmpty())
         return;
     if (!leer_fichero(fichero_pem, pem) || pem.isEmpty())
@@ -38,10 +37,10 @@ void cargar_certificados(const QString& fichero_pem, certificados_extra& extra, 
                     "servidor)")
                 .arg(fichero_pem)
                 .toStdString());
-    BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
-    while (X509* c = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr))
+    BIO* bio = api.bio_new_mem_buf(pem.constData(), int(pem.size()));
+    while (X509* c = api.pem_read_bio_x509(bio, nullptr, nullptr, nullptr))
         extra.lista.push_back(c);
-    BIO_free(bio);
+    api.bio_free(bio);
     if (extra.lista.empty())
         throw error_transferencia(QString("El fichero %1 no contiene ningun certificado PEM")
                                       .arg(fichero_pem)
@@ -50,9 +49,10 @@ void cargar_certificados(const QString& fichero_pem, certificados_extra& extra, 
 
 CURLcode anadir_confianza(CURL*, void* ssl_ctx, void* parametro) {
     auto* extra = static_cast<certificados_extra*>(parametro);
-    X509_STORE* almacen = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(ssl_ctx));
+    const tipo_api_curl& api = extra->api;
+    X509_STORE* almacen = api.ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(ssl_ctx));
     for (X509* c : extra->lista)
-        X509_STORE_add_cert(almacen, c); // a duplicate is harmless
+        api.x509_store_add_cert(almacen, c); // a duplicate is harmless
     return CURLE_OK;
 }
 
@@ -87,31 +87,35 @@ int al_progresar(void* p, curl_off_t total, curl_off_t recibidos, curl_off_t, cu
     return t->cancelado ? 1 : 0;
 }
 
+// Each holds the api its handle came from (loaded for good).
 struct liberar_curl {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    const tipo_api_curl* api = nullptr;
+    void operator()(CURL* c) const { api->easy_cleanup(c); }
 };
 struct liberar_lista {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    const tipo_api_curl* api = nullptr;
+    void operator()(curl_slist* l) const { api->slist_free_all(l); }
 };
 struct liberar_multi {
-    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+    const tipo_api_curl* api = nullptr;
+    void operator()(CURLM* m) const { api->multi_cleanup(m); }
 };
 
 // The transfer, driven step by step so that a cancel is seen within a
 // tenth of a second even while the server sends nothing.
-CURLcode realizar(CURL* c, CURLM* m, const tipo_trabajo* t) {
-    if (curl_multi_add_handle(m, c) != CURLM_OK)
+CURLcode realizar(const tipo_api_curl& api, CURL* c, CURLM* m, const tipo_trabajo* t) {
+    if (api.multi_add_handle(m, c) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
     CURLcode r = CURLE_OK;
     for (;;) {
         int activos = 0;
-        if (curl_multi_perform(m, &activos) != CURLM_OK) {
+        if (api.multi_perform(m, &activos) != CURLM_OK) {
             r = CURLE_RECV_ERROR;
             break;
         }
         if (activos == 0) {
             int quedan = 0;
-            while (CURLMsg* msg = curl_multi_info_read(m, &quedan))
+            while (CURLMsg* msg = api.multi_info_read(m, &quedan))
                 if (msg->msg == CURLMSG_DONE)
                     r = msg->data.result;
             break;
@@ -120,9 +124,9 @@ CURLcode realizar(CURL* c, CURLM* m, const tipo_trabajo* t) {
             r = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        curl_multi_poll(m, nullptr, 0, 100, nullptr);
+        api.multi_poll(m, nullptr, 0, 100, nullptr);
     }
-    curl_multi_remove_handle(m, c);
+    api.multi_remove_handle(m, c);
     return r;
 }
 
@@ -142,7 +146,8 @@ struct tipo_conexion_http {
 
 void liberar_conexion_http::operator()(tipo_conexion_http* c) const {
     if (c && c->multi && c->easy)
-        curl_multi_remove_handle(c->multi.get(), c->easy.get()); // harmless when not added
+        c->multi.get_deleter().api->multi_remove_handle(c->multi.get(),
+                                                        c->easy.get()); // harmless when not added
     delete c;
 }
 
@@ -169,7 +174,8 @@ tipo_peticion_http peticion_a(const QString& ruta) {
 
 tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
                                     tipo_conexion_http* conexion) {
-    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    const tipo_api_curl& api = api_curl();
+    static const bool iniciado = api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     const QByteArray url = peticion.url.toUtf8();
     if (!iniciado)
         throw error_transferencia("No se pudo iniciar libcurl");
@@ -188,78 +194,78 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
         k.cargado = false;
     }
     if (!k.cargado) {
-        auto extra = std::make_unique<certificados_extra>();
+        auto extra = std::make_unique<certificados_extra>(api);
         QByteArray pem;
-        cargar_certificados(peticion.certificado, *extra, pem);
+        cargar_certificados(api, peticion.certificado, *extra, pem);
         k.extra = std::move(extra);
         k.pem = std::move(pem);
         k.certificado = peticion.certificado;
         k.cargado = true;
     }
     if (!k.multi)
-        k.multi.reset(curl_multi_init());
+        k.multi = std::unique_ptr<CURLM, liberar_multi>(api.multi_init(), {&api});
     if (!k.easy)
-        k.easy.reset(curl_easy_init());
+        k.easy = std::unique_ptr<CURL, liberar_curl>(api.easy_init(), {&api});
     if (!k.multi || !k.easy)
         throw error_transferencia("No se pudo iniciar libcurl");
     CURL* c = k.easy.get();
     // The options of the last exchange go; its connection stays.
-    curl_easy_reset(c);
+    api.easy_reset(c);
     certificados_extra& extra = *k.extra;
     QByteArray& pem = k.pem;
     char error[CURL_ERROR_SIZE] = {};
     contexto ctx{&peticion, {}, {}};
 
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    api.easy_setopt(c, CURLOPT_URL, url.constData());
     // The queries are addressed as "//api/...": keep the path exactly.
-    curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    api.easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
+    api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    api.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     // The window is blocked while a transfer runs: a dead connection must
     // end it rather than hang the program.
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 512L * 1024);
+    api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    api.easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api.easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+    api.easy_setopt(c, CURLOPT_BUFFERSIZE, 512L * 1024);
     if (!peticion.escribir) {
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limites_respuesta.milisegundos));
+        api.easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limites_respuesta.milisegundos));
         // An announced length above the bound is refused before any byte.
-        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limites_respuesta.bytes));
+        api.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limites_respuesta.bytes));
     }
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, al_recibir);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &ctx);
+    api.easy_setopt(c, CURLOPT_WRITEFUNCTION, al_recibir);
+    api.easy_setopt(c, CURLOPT_WRITEDATA, &ctx);
     if (peticion.trabajo) {
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, al_progresar);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &ctx);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        api.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, al_progresar);
+        api.easy_setopt(c, CURLOPT_XFERINFODATA, &ctx);
+        api.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     }
     if (!extra.lista.empty()) {
-        if (curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, anadir_confianza) == CURLE_OK) {
-            curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &extra);
+        if (api.easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, anadir_confianza) == CURLE_OK) {
+            api.easy_setopt(c, CURLOPT_SSL_CTX_DATA, &extra);
         } else {
             // A TLS back end without context access: trust the given
             // certificate alone, which is stricter, never looser.
             curl_blob blob{pem.data(), size_t(pem.size()), CURL_BLOB_COPY};
-            curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+            api.easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
         }
     }
 
-    std::unique_ptr<curl_slist, liberar_lista> cabeceras;
+    std::unique_ptr<curl_slist, liberar_lista> cabeceras(nullptr, {&api});
     for (const QByteArray& linea : peticion.cabeceras)
-        cabeceras.reset(curl_slist_append(cabeceras.release(), linea.constData()));
+        cabeceras.reset(api.slist_append(cabeceras.release(), linea.constData()));
     if (peticion.post) {
-        curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, peticion.cuerpo.constData());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(peticion.cuerpo.size()));
+        api.easy_setopt(c, CURLOPT_POST, 1L);
+        api.easy_setopt(c, CURLOPT_POSTFIELDS, peticion.cuerpo.constData());
+        api.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(peticion.cuerpo.size()));
         // No "Expect: 100-continue" pause before a body.
-        cabeceras.reset(curl_slist_append(cabeceras.release(), "Expect:"));
+        cabeceras.reset(api.slist_append(cabeceras.release(), "Expect:"));
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
+    api.easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
 
-    const CURLcode r = realizar(c, k.multi.get(), peticion.trabajo);
+    const CURLcode r = realizar(api, c, k.multi.get(), peticion.trabajo);
     if (peticion.trabajo)
         peticion.trabajo->comprobar();
     if (ctx.demasiado_grande || r == CURLE_FILESIZE_EXCEEDED)
@@ -268,12 +274,12 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
                                       .arg(limites_respuesta.bytes)
                                       .toStdString());
     if (r != CURLE_OK) {
-        QString texto = QString::fromUtf8(error[0] ? error : curl_easy_strerror(r));
+        QString texto = QString::fromUtf8(error[0] ? error : api.easy_strerror(r));
         throw error_transferencia(QString("Fallo de la transferencia con %1 (%2)")
                                       .arg(peticion.servidor, texto)
                                       .toStdString());
     }
     long estado = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
+    api.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
     return {int(estado), std::move(ctx.cuerpo)};
 }
