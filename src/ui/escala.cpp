@@ -1,12 +1,13 @@
 #include "ui/escala.h"
 
+#include "ui/estilo.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QWidget>
 #include <array>
 
@@ -30,8 +31,7 @@ void poner_fuente(QWidget* w, int pixeles, bool negrita, int escala) {
 // scaled text.
 class TEstiloEscalado : public QProxyStyle {
 public:
-    TEstiloEscalado(int escala, QObject* dueno)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), escala_(escala) {
+    TEstiloEscalado(int escala, QObject* dueno) : QProxyStyle(nuevo_estilo()), escala_(escala) {
         setParent(dueno);
     }
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {

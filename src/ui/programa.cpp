@@ -3,6 +3,7 @@
 #include "i18n/textos.h"
 #include "platform/arranque.h"
 #include "platform/sistema.h"
+#include "ui/estilo.h"
 #include "ui/imagenes.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -12,30 +13,21 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyle>
-#include <QStyleFactory>
 #include <cstdint>
 
 namespace {
 
-// The closest native look: Windows 11 (or Vista) style on Windows, Fusion
-// elsewhere.
 void poner_estilo(QApplication& app) {
-    const QStringList preferidos =
-        QGuiApplication::platformName() == QLatin1String("windows")
-            ? QStringList{QStringLiteral("windows11"), QStringLiteral("windowsvista")}
-            : QStringList{QStringLiteral("Fusion")};
-    for (const QString& nombre : preferidos) {
-        if (QStyle* estilo = QStyleFactory::create(nombre)) {
-            app.setStyle(estilo);
-            return;
-        }
+    if (QStyle* estilo = nuevo_estilo()) {
+        app.setStyle(estilo);
+        return;
     }
     // The settings (and the chosen language) are not read yet: the user's
     // own language speaks here.
     QMessageBox::critical(
         nullptr, QApplication::applicationName(),
         texto_propio(tipo_texto::estilo_no_aplicado, idioma_de_lenguaje(idioma_usuario()))
-            .arg(preferidos.join(QStringLiteral("\" / \""))));
+            .arg(estilos_preferidos().join(QStringLiteral("\" / \""))));
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "ui/estilo.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+namespace {
+
+// The frame picture of Fusion's group boxes and the gap Fusion leaves above
+// the frame, as the toolkit draws them.
+constexpr const char* marco_grupo =
+    ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
+constexpr int margen_grupo = 3;
+
+const QPixmap& imagen_marco_grupo() {
+    static const QPixmap imagen = [] {
+        QImageReader lector(QString::fromLatin1(marco_grupo), "png");
+        // With the format fixed, only the built-in PNG reader is asked.
+        lector.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(lector.read());
+    }();
+    return imagen;
+}
+
+class TEstiloFusion : public QProxyStyle {
+public:
+    explicit TEstiloFusion(QStyle* fusion) : QProxyStyle(fusion) {}
+
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                       const QWidget* widget) const override {
+        const QPixmap& imagen = imagen_marco_grupo();
+        if (elemento != PE_FrameGroupBox || imagen.isNull()) {
+            QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
+            return;
+        }
+        // A box without a title or check box needs no room for them.
+        const auto* grupo = qobject_cast<const QGroupBox*>(widget);
+        const int arriba =
+            grupo && !grupo->isCheckable() && grupo->title().isEmpty()
+                ? margen_grupo
+                : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), opcion->fontMetrics.height()) +
+                      margen_grupo;
+        qDrawBorderPixmap(pintor, opcion->rect.adjusted(0, arriba, 0, 0), QMargins(6, 6, 6, 6),
+                          imagen);
+    }
+};
+
+} // namespace
+
+QStringList estilos_preferidos() {
+    return QGuiApplication::platformName() == QLatin1String("windows")
+               ? QStringList{QStringLiteral("windows11"), QStringLiteral("windowsvista")}
+               : QStringList{QStringLiteral("Fusion")};
+}
+
+QStyle* nuevo_estilo() {
+    for (const QString& nombre : estilos_preferidos())
+        if (QStyle* estilo = QStyleFactory::create(nombre))
+            return nombre == QLatin1String("Fusion") ? new TEstiloFusion(estilo) : estilo;
+    return nullptr;
+}
