@@ -1,6 +1,7 @@
 #include "catalogue/lectura_anticipada.h"
 
 #include "catalogue/carga.h"
+#include "catalogue/juegos.h"
 #include "catalogue/lista_json.h"
 #include "platform/ficheros.h"
 #include "platform/sistema.h"
@@ -39,6 +40,10 @@ public:
 
 protected:
     void run() override {
+        // The load moves the list into the store's fixed array: its pages
+        // are mapped here, beside the building of the windows, rather than
+        // one fault at a time while the user waits for the list.
+        preparar_memoria(games_final.data(), sizeof(games_final));
         tipo_anticipada a;
         a.ruta = ruta_;
         a.huella = huella_de_fichero(ruta_);

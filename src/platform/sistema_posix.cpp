@@ -1,6 +1,9 @@
 #include "sistema.h"
 
 #include <QLocale>
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -32,6 +35,20 @@ int idioma_usuario() {
     default:
         return 0x00;
     }
+}
+
+void preparar_memoria(void* inicio, size_t largo) {
+#ifdef MADV_POPULATE_WRITE
+    // Only whole pages inside the region.
+    const auto pagina = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t desde = (reinterpret_cast<uintptr_t>(inicio) + pagina - 1) & ~(pagina - 1);
+    const uintptr_t hasta = (reinterpret_cast<uintptr_t>(inicio) + largo) & ~(pagina - 1);
+    if (hasta > desde)
+        madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_POPULATE_WRITE);
+#else
+    (void)inicio;
+    (void)largo;
+#endif
 }
 
 void devolver_memoria_libre() {
