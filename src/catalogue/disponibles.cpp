@@ -1,9 +1,12 @@
 #include "catalogue/disponibles.h"
 
 #include "catalogue/juegos.h"
+#include "catalogue/lectura_anticipada.h"
 #include "platform/ficheros.h"
 #include "platform/listado.h"
 #include "settings/config.h"
+
+#include <memory>
 
 namespace {
 
@@ -37,11 +40,19 @@ bool comprobar_si_existe(int i, const QString& dir, uint8_t& zip, int v) {
 }
 
 void comprobar_juegos() {
-    // Most games of a full list are not on disk: each folder is read once.
-    const TCarpetaLeida base(main_config.dir_base);
-    const TCarpetaLeida zips(main_config.dir_zip);
+    // Most games of a full list are not on disk: each folder is read once,
+    // at start by the thread that read the list.
+    const auto leer = [](const QString& carpeta) {
+        std::unique_ptr<TCarpetaLeida> leida = tomar_carpeta_anticipada(carpeta);
+        return leida ? std::move(leida) : std::make_unique<TCarpetaLeida>(carpeta);
+    };
+    const std::unique_ptr<TCarpetaLeida> base_leida = leer(main_config.dir_base);
+    const std::unique_ptr<TCarpetaLeida> zips_leida = leer(main_config.dir_zip);
     const QString carpeta_roms = dir_qmx + QStringLiteral("roms\\");
-    const TCarpetaLeida roms(carpeta_roms);
+    const std::unique_ptr<TCarpetaLeida> roms_leida = leer(carpeta_roms);
+    const TCarpetaLeida& base = *base_leida;
+    const TCarpetaLeida& zips = *zips_leida;
+    const TCarpetaLeida& roms = *roms_leida;
     for (int i = 0; i < total_juegos; ++i) {
         tipo_final& g = games_final[i];
         if (g.motor == motor_qmx) {

@@ -4,12 +4,16 @@
 #include "catalogue/juegos.h"
 #include "catalogue/lista_json.h"
 #include "platform/ficheros.h"
+#include "platform/listado.h"
 #include "platform/sistema.h"
+#include "settings/claves.h"
+#include "settings/config.h"
 
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,7 +30,8 @@ struct tipo_anticipada {
 // load goes on.
 class hilo_lectura : public QThread {
 public:
-    explicit hilo_lectura(QString ruta) : ruta_(std::move(ruta)) {}
+    hilo_lectura(QString ruta, QString dir_base)
+        : ruta_(std::move(ruta)), dir_base_(std::move(dir_base)) {}
     // Waited for at the end of the program when nobody took the result.
     ~hilo_lectura() override { wait(); }
 
@@ -36,6 +41,17 @@ public:
         while (!listo_)
             hecho_.wait(&m_);
         return std::move(a_);
+    }
+
+    // Waits for the folders' listings and takes this folder's, if listed.
+    std::unique_ptr<TCarpetaLeida> tomar_carpeta(const QString& carpeta) {
+        QMutexLocker l(&m_);
+        while (!carpetas_listas_)
+            hecho_.wait(&m_);
+        for (auto& [ruta, leida] : carpetas_)
+            if (leida && ruta == carpeta)
+                return std::move(leida);
+        return nullptr;
     }
 
 protected:
@@ -61,16 +77,31 @@ protected:
             listo_ = true;
         }
         hecho_.wakeAll();
+
+        std::vector<std::pair<QString, std::unique_ptr<TCarpetaLeida>>> carpetas;
+        const tipo_config inicial = config_inicial(dir_base_);
+        for (const QString& carpeta :
+             {dir_base_, inicial.dir_zip, dir_base_ + QStringLiteral("qmx\\roms\\")})
+            carpetas.emplace_back(carpeta, std::make_unique<TCarpetaLeida>(carpeta));
+        {
+            QMutexLocker l(&m_);
+            carpetas_ = std::move(carpetas);
+            carpetas_listas_ = true;
+        }
+        hecho_.wakeAll();
         // The parsed document is gone; what it held is not needed again.
         devolver_memoria_libre();
     }
 
 private:
     const QString ruta_;
+    const QString dir_base_;
     QMutex m_;
     QWaitCondition hecho_;
     bool listo_ = false;
     tipo_anticipada a_;
+    bool carpetas_listas_ = false;
+    std::vector<std::pair<QString, std::unique_ptr<TCarpetaLeida>>> carpetas_;
 };
 
 std::unique_ptr<hilo_lectura> pendiente;
@@ -82,7 +113,7 @@ void anticipar_lista_juegos(const QString& dir_base) {
     const QString ruta = ruta_lista_juegos(dir_base);
     if (!existe_fichero(ruta))
         return;
-    pendiente = std::make_unique<hilo_lectura>(ruta);
+    pendiente = std::make_unique<hilo_lectura>(ruta, dir_base);
     pendiente->start();
 }
 
@@ -93,4 +124,8 @@ std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta) 
     if (a.ruta != ruta || !a.huella || a.huella != huella_de_fichero(ruta))
         return std::nullopt;
     return std::move(a.lectura);
+}
+
+std::unique_ptr<TCarpetaLeida> tomar_carpeta_anticipada(const QString& carpeta) {
+    return pendiente ? pendiente->tomar_carpeta(carpeta) : nullptr;
 }

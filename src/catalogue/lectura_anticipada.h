@@ -6,12 +6,16 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class TCarpetaLeida;
 struct tipo_lectura_lista;
 
 // Starts reading "games.json" of the base folder dir_base (Windows form, with
-// its trailing "\") on a thread of its own. Nothing happens when the file does
+// its trailing "\") on a thread of its own, and then listing the folders the
+// availability check reads where a first run puts them (the base folder, its
+// archive folder and the QMX ROM folder). Nothing happens when the file does
 // not exist. A read started before and not taken is discarded first.
 void anticipar_lista_juegos(const QString& dir_base);
 
@@ -19,3 +23,8 @@ void anticipar_lista_juegos(const QString& dir_base);
 // not changed since it was read (same size and time of change); nothing
 // otherwise, or when no read was started. The result is handed over once.
 std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta);
+
+// The listing of this folder (Windows form) made ahead, once the thread has
+// made it, when it was one of those folders; nothing otherwise. Each listing
+// is handed over once: a later check reads the folder afresh.
+std::unique_ptr<TCarpetaLeida> tomar_carpeta_anticipada(const QString& carpeta);

@@ -1,6 +1,9 @@
 // Presence of games, versions and QMX machines on disk.
 #include "catalogue/disponibles.h"
 #include "catalogue/juegos.h"
+#include "catalogue/lectura_anticipada.h"
+#include "platform/listado.h"
+#include "settings/claves.h"
 #include "settings/config.h"
 #include "support/base_temporal.h"
 
@@ -131,3 +134,46 @@ TEST_F(Disponibles, QmxMachinesNeedTheirRomArchiveUnlessTheyHaveNone) {
 }
 
 } // namespace
+
+// At start the thread that reads the list also lists the folders of a first
+// run. The check at start takes those listings, so it answers for the disk as
+// the start found it, and takes them once: the next check reads the folders
+// again. A folder elsewhere is read by the check itself.
+TEST_F(Disponibles, FoldersListedAtStartServeTheFirstCheckOnly) {
+    main_config.dir_zip = config_inicial(main_config.dir_base).dir_zip;
+    dir_qmx = main_config.dir_base + "qmx\\";
+    base.escribir("games.json", "{}");
+    base.escribir("UNO/GAME.EXE", "x");
+    base.escribir("zip_games/DOS.zip", "x");
+    base.escribir("zip_games/TRES.rar", "x");
+    for (const char* d : {"UNO", "DOS", "TRES", "CUATRO"})
+        juego(d);
+    anticipar_lista_juegos(main_config.dir_base);
+    // No listing of such a folder: this only waits for the thread's listings.
+    EXPECT_EQ(tomar_carpeta_anticipada("Z:\\no\\hay\\"), nullptr);
+    base.escribir("zip_games/CUATRO.zip", "x");
+
+    comprobar_juegos();
+    const bool mal_inicio[] = {false, false, false, true};
+    const uint8_t forma[] = {0, 1, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(games_final[i].mal, mal_inicio[i]) << i;
+        if (!mal_inicio[i]) {
+            EXPECT_EQ(games_final[i].zip, forma[i]) << i;
+        }
+    }
+    comprobar_juegos();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(games_final[i].mal) << i;
+        EXPECT_EQ(games_final[i].zip, forma[i]) << i;
+    }
+
+    // The archives set apart from the first run's folder: read at the check.
+    main_config.dir_zip = main_config.dir_base + "zips\\";
+    base.escribir("zips/DOS.zip", "x");
+    anticipar_lista_juegos(main_config.dir_base);
+    comprobar_juegos();
+    EXPECT_FALSE(games_final[1].mal);
+    EXPECT_TRUE(games_final[2].mal);
+    EXPECT_TRUE(games_final[3].mal);
+}
