@@ -2,12 +2,14 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QThread>
 #include <qdrawutil.h>
 
 namespace {
@@ -18,19 +20,45 @@ constexpr const char* marco_grupo =
     ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
 constexpr int margen_grupo = 3;
 
-const QPixmap& imagen_marco_grupo() {
-    static const QPixmap imagen = [] {
+// The picture is read on a thread of its own from the moment the style is
+// made, while the windows are built: the reading sets up the toolkit's image
+// reading (its plugin list among others), which the first paint would wait
+// for otherwise.
+class TLecturaMarco : public QThread {
+public:
+    TLecturaMarco() { start(); }
+    ~TLecturaMarco() override { wait(); }
+
+    QImage tomar() {
+        wait();
+        return imagen_;
+    }
+
+protected:
+    void run() override {
         QImageReader lector(QString::fromLatin1(marco_grupo), "png");
         // With the format fixed, only the built-in PNG reader is asked.
         lector.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(lector.read());
-    }();
+        imagen_ = lector.read();
+    }
+
+private:
+    QImage imagen_;
+};
+
+TLecturaMarco& lectura_marco() {
+    static TLecturaMarco lectura;
+    return lectura;
+}
+
+const QPixmap& imagen_marco_grupo() {
+    static const QPixmap imagen = QPixmap::fromImage(lectura_marco().tomar());
     return imagen;
 }
 
 class TEstiloFusion : public QProxyStyle {
 public:
-    explicit TEstiloFusion(QStyle* fusion) : QProxyStyle(fusion) {}
+    explicit TEstiloFusion(QStyle* fusion) : QProxyStyle(fusion) { lectura_marco(); }
 
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                        const QWidget* widget) const override {
