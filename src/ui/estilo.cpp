@@ -27,7 +27,6 @@ constexpr int margen_grupo = 3;
 class TLecturaMarco : public QThread {
 public:
     TLecturaMarco() { start(); }
-    ~TLecturaMarco() override { wait(); }
 
     QImage tomar() {
         wait();
@@ -46,9 +45,11 @@ private:
     QImage imagen_;
 };
 
+// Kept to the end of the program: the thread ends long before, and nothing
+// of it is left to the order in which the program's statics go.
 TLecturaMarco& lectura_marco() {
-    static TLecturaMarco lectura;
-    return lectura;
+    static TLecturaMarco* const lectura = new TLecturaMarco;
+    return *lectura;
 }
 
 const QPixmap& imagen_marco_grupo() {
