@@ -1,5 +1,7 @@
 #include "extraccion.h"
 
+#include "archivo_dinamico.h"
+
 #include "platform/nombres_miembro.h"
 #include "rar.h"
 
@@ -11,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <archive.h>
-#include <archive_entry.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +24,10 @@ namespace {
 const qint64 cola_zip = 22 + 65535;
 
 struct cerrar_lectura {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { api_archivo().read_free(a); }
 };
 struct cerrar_escritura {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { api_archivo().write_free(a); }
 };
 
 // Stored names use "/" (and, from careless Windows tools, "\").
@@ -40,32 +40,33 @@ std::string nombre_entrada(const char* crudo) {
 }
 
 tipo_miembro_archivo miembro_de(archive_entry* e) {
+    const tipo_api_archivo& api = api_archivo();
     tipo_miembro_archivo m;
-    m.nombre = nombre_entrada(archive_entry_pathname(e));
-    if (const char* h = archive_entry_hardlink(e)) {
+    m.nombre = nombre_entrada(api.entry_pathname(e));
+    if (const char* h = api.entry_hardlink(e)) {
         m.clase = clase_miembro::enlace_duro;
         m.objetivo = nombre_entrada(h);
-    } else if (archive_entry_filetype(e) == AE_IFLNK) {
+    } else if (api.entry_filetype(e) == AE_IFLNK) {
         m.clase = clase_miembro::enlace;
-        const char* t = archive_entry_symlink(e);
+        const char* t = api.entry_symlink(e);
         m.objetivo = t ? t : "";
-    } else if (archive_entry_filetype(e) == AE_IFDIR) {
+    } else if (api.entry_filetype(e) == AE_IFDIR) {
         m.clase = clase_miembro::carpeta;
-    } else if (archive_entry_filetype(e) != AE_IFREG) {
+    } else if (api.entry_filetype(e) != AE_IFREG) {
         m.clase = clase_miembro::otro;
     }
     return m;
 }
 
 [[noreturn]] void fallar(const QString& archivo, archive* a) {
-    const char* e = a ? archive_error_string(a) : nullptr;
+    const char* e = a ? api_archivo().error_string(a) : nullptr;
     throw error_extraccion(
         (archivo + ": " + (e ? QString::fromLocal8Bit(e) : "error")).toStdString());
 }
 
 // How far the reading is into the archive file, for the busy window.
 void avanzar(tipo_trabajo& t, archive* lector) {
-    t.hechos.store(std::min<int64_t>(archive_filter_bytes(lector, -1), t.total),
+    t.hechos.store(std::min<int64_t>(api_archivo().filter_bytes(lector, -1), t.total),
                    std::memory_order_relaxed);
 }
 
@@ -73,18 +74,19 @@ void avanzar(tipo_trabajo& t, archive* lector) {
 // a mere warning on the last block, which must fail the member all the same.
 // A cancel stops it between two blocks.
 void copiar_datos(const QString& archivo, archive* lector, archive* disco, tipo_trabajo& t) {
+    const tipo_api_archivo& api = api_archivo();
     const void* buf;
     size_t n;
     la_int64_t pos;
     for (;;) {
         t.comprobar();
         avanzar(t, lector);
-        const int d = archive_read_data_block(lector, &buf, &n, &pos);
+        const int d = api.read_data_block(lector, &buf, &n, &pos);
         if (d == ARCHIVE_EOF)
             return;
         if (d < ARCHIVE_WARN)
             fallar(archivo, lector);
-        if (n > 0 && archive_write_data_block(disco, buf, n, pos) < ARCHIVE_WARN)
+        if (n > 0 && api.write_data_block(disco, buf, n, pos) < ARCHIVE_WARN)
             fallar(archivo, disco);
         if (d != ARCHIVE_OK)
             fallar(archivo, lector);
@@ -92,27 +94,30 @@ void copiar_datos(const QString& archivo, archive* lector, archive* disco, tipo_
 }
 
 void extraer_zip(const QString& archivo, const QString& destino, tipo_trabajo& t) {
+    // The library is loaded before anything is made on disk, so that a
+    // system without it is told so with the target left as it was.
+    const tipo_api_archivo& api = api_archivo();
     crear_carpetas(destino);
     const std::string raiz = QDir::cleanPath(ruta_host(destino)).toStdString();
-    std::unique_ptr<archive, cerrar_lectura> lector(archive_read_new());
-    std::unique_ptr<archive, cerrar_escritura> disco(archive_write_disk_new());
+    std::unique_ptr<archive, cerrar_lectura> lector(api.read_new());
+    std::unique_ptr<archive, cerrar_escritura> disco(api.write_disk_new());
     if (!lector || !disco)
         throw error_extraccion("out of memory");
-    archive_read_support_format_zip_seekable(lector.get());
+    api.read_support_format_zip_seekable(lector.get());
     // Entries get absolute paths below the target, so libarchive's own
     // absolute-path and link checks (which would look at the target's own
     // path too) give way to the shared member rule.
-    archive_write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
-                                                    ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    api.write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
+                                                ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     const std::string host = ruta_host(archivo).toStdString();
-    if (archive_read_open_filename(lector.get(), host.c_str(), 1 << 20) != ARCHIVE_OK)
+    if (api.read_open_filename(lector.get(), host.c_str(), 1 << 20) != ARCHIVE_OK)
         fallar(archivo, lector.get());
     t.total = QFileInfo(ruta_host(archivo)).size();
     archive_entry* e = nullptr;
     for (;;) {
         // Members already written stay; the rest is not begun.
         t.comprobar();
-        const int r = archive_read_next_header(lector.get(), &e);
+        const int r = api.read_next_header(lector.get(), &e);
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN)
@@ -123,9 +128,9 @@ void extraer_zip(const QString& archivo, const QString& destino, tipo_trabajo& t
         t.poner_nombre(QString::fromStdString(m.nombre));
         const std::string ruta = ruta_debajo(raiz, m.nombre);
         if (m.clase == clase_miembro::enlace_duro)
-            archive_entry_copy_hardlink(e, ruta_debajo(raiz, m.objetivo).c_str());
-        archive_entry_copy_pathname(e, ruta.c_str());
-        const int w = archive_write_header(disco.get(), e);
+            api.entry_copy_hardlink(e, ruta_debajo(raiz, m.objetivo).c_str());
+        api.entry_copy_pathname(e, ruta.c_str());
+        const int w = api.write_header(disco.get(), e);
         if (w == ARCHIVE_FAILED)
             continue; // refused by libarchive's own checks
         if (w < ARCHIVE_WARN)
@@ -136,17 +141,17 @@ void extraer_zip(const QString& archivo, const QString& destino, tipo_trabajo& t
             } catch (...) {
                 // Nothing damaged or cut short by a cancel is left under
                 // the member's name.
-                archive_write_finish_entry(disco.get());
+                api.write_finish_entry(disco.get());
                 QFile::remove(QString::fromStdString(ruta));
                 throw;
             }
         }
-        if (archive_write_finish_entry(disco.get()) < ARCHIVE_WARN)
+        if (api.write_finish_entry(disco.get()) < ARCHIVE_WARN)
             fallar(archivo, disco.get());
         t.miembros.fetch_add(1, std::memory_order_relaxed);
         avanzar(t, lector.get());
     }
-    if (archive_write_close(disco.get()) < ARCHIVE_WARN)
+    if (api.write_close(disco.get()) < ARCHIVE_WARN)
         fallar(archivo, disco.get());
 }
 

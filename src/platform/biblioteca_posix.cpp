@@ -1,3 +1,4 @@
+#include "biblioteca_archivo.h"
 #include "biblioteca_curl.h"
 #include "biblioteca_unrar.h"
 
@@ -21,4 +22,15 @@ std::span<const char* const> nombres_biblioteca_curl() {
 // which are the ones whose TLS contexts it hands out.
 std::span<const char* const> nombres_bibliotecas_openssl() {
     return {};
+}
+
+// libarchive likewise, by the SONAME of the library the build compiled
+// against.
+#ifndef TARNYX_ARCHIVO_BIBLIOTECA
+#define TARNYX_ARCHIVO_BIBLIOTECA "libarchive.so.13"
+#endif
+
+std::span<const char* const> nombres_biblioteca_archivo() {
+    static const char* const nombres[] = {TARNYX_ARCHIVO_BIBLIOTECA};
+    return nombres;
 }

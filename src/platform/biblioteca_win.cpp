@@ -1,3 +1,4 @@
+#include "biblioteca_archivo.h"
 #include "biblioteca_curl.h"
 #include "biblioteca_unrar.h"
 
@@ -16,5 +17,11 @@ std::span<const char* const> nombres_biblioteca_curl() {
 // in its DLLs, which libcurl has already loaded when it was built on them.
 std::span<const char* const> nombres_bibliotecas_openssl() {
     static const char* const nombres[] = {"libcrypto-3-x64.dll", "libssl-3-x64.dll"};
+    return nombres;
+}
+
+// The names the usual Windows builds of libarchive carry.
+std::span<const char* const> nombres_biblioteca_archivo() {
+    static const char* const nombres[] = {"archive.dll", "libarchive.dll", "libarchive-13.dll"};
     return nombres;
 }
