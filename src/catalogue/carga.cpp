@@ -120,6 +120,10 @@ tipo_resultado_carga lista_no_valida(const QString& error) {
 } // namespace
 
 tipo_resultado_carga pillar_juegos() {
+    // The folders listed ahead serve this load's check only, however it ends.
+    struct tipo_descarte {
+        ~tipo_descarte() { descartar_carpetas_anticipadas(); }
+    } descarte;
     poner_contadores_a_cero();
     bool recien_actualizada = false;
     QString version_servidor;
@@ -192,7 +196,13 @@ tipo_resultado_carga pillar_juegos() {
     // Everything is read before anything is used, so a fault anywhere in the
     // file leaves no trace of it: no clean-up, no half catalogue.
     tipo_lista_leida lista;
+    // The games checked already by the reading thread, in the folders the
+    // settings name.
+    bool comprobada = false;
     if (previa) {
+        comprobada = !previa->comprobada_base.isEmpty() &&
+                     previa->comprobada_base == main_config.dir_base &&
+                     previa->comprobada_zips == main_config.dir_zip;
         lista = std::move(previa->lista);
         previa.reset();
     } else {
@@ -226,13 +236,21 @@ tipo_resultado_carga pillar_juegos() {
 
     ficheros_clean = lista.cabecera.file_clean.value_or(QString());
     dirs_clean = lista.cabecera.file_clean ? lista.cabecera.dir_clean : QString();
+    // What the clean-up removes was on disk when the folders were read ahead.
+    if (!ficheros_clean.isEmpty() || !dirs_clean.isEmpty()) {
+        comprobada = false;
+        descartar_carpetas_anticipadas();
+    }
     limpieza_ficheros();
 
     if (!poner_lista_en_catalogo(lista)) {
         mostrar_error(QStringLiteral("Número máximo de juegos excedido! Aumentar CONST"));
         terminar_programa(0);
     }
-    comprobar_juegos();
+    if (comprobada)
+        comprobar_maquinas();
+    else
+        comprobar_juegos();
     return resultado;
 }
 

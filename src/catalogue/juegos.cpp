@@ -93,8 +93,18 @@ uint32_t juego_crc32(int i) {
 }
 
 QString juego_exec(int i, int v) {
-    const tipo_games_ref* r = version_de(i, v);
-    return r && !r->exec.isEmpty() ? r->exec : games_final[i].exec;
+    return exec_de_version(games_final[i], games_final_ref, v);
+}
+
+QString exec_de_version(const tipo_final& g, const std::vector<tipo_games_ref>& refs, int v) {
+    // As version_de: a slot applies to a game with alternatives; an index
+    // past the end reads as the empty record.
+    if (v >= 1 && v <= 4 && g.ref[1].nref != 0) {
+        const size_t k = static_cast<size_t>(g.ref[size_t(v)].nref & nref_indice);
+        if (k < refs.size() && !refs[k].exec.isEmpty())
+            return refs[k].exec;
+    }
+    return g.exec;
 }
 
 QString juego_exec_pre(int i) {

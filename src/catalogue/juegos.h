@@ -129,6 +129,10 @@ QString juego_manual(int i);
 QString juego_guia(int i);
 uint32_t juego_crc32(int i);
 QString juego_exec(int i, int v);
+// The start file of version v of a game record g whose alternative records
+// are refs, as juego_exec gives it for a game in the store (a list not yet in
+// the store is checked with it).
+QString exec_de_version(const tipo_final& g, const std::vector<tipo_games_ref>& refs, int v);
 QString juego_exec_pre(int i);
 QString juego_grafica(int i);
 QString juego_imagen(int i);

@@ -1,6 +1,7 @@
 #include "catalogue/lectura_anticipada.h"
 
 #include "catalogue/carga.h"
+#include "catalogue/disponibles.h"
 #include "catalogue/juegos.h"
 #include "catalogue/lista_json.h"
 #include "platform/ficheros.h"
@@ -46,12 +47,19 @@ public:
     // Waits for the folders' listings and takes this folder's, if listed.
     std::unique_ptr<TCarpetaLeida> tomar_carpeta(const QString& carpeta) {
         QMutexLocker l(&m_);
-        while (!carpetas_listas_)
+        while (!listo_)
             hecho_.wait(&m_);
         for (auto& [ruta, leida] : carpetas_)
             if (leida && ruta == carpeta)
                 return std::move(leida);
         return nullptr;
+    }
+
+    void descartar_carpetas() {
+        QMutexLocker l(&m_);
+        while (!listo_)
+            hecho_.wait(&m_);
+        carpetas_.clear();
     }
 
 protected:
@@ -71,22 +79,26 @@ protected:
             if (!datos.isEmpty() || leer_fichero(ruta_, datos))
                 a.lectura = leer_lista_sin_textos(std::move(datos));
         }
-        {
-            QMutexLocker l(&m_);
-            a_ = std::move(a);
-            listo_ = true;
-        }
-        hecho_.wakeAll();
 
+        // The folders a first run looks for games in, listed, and the list's
+        // games checked in them: the load takes both when the settings name
+        // the same folders.
         std::vector<std::pair<QString, std::unique_ptr<TCarpetaLeida>>> carpetas;
         const tipo_config inicial = config_inicial(dir_base_);
         for (const QString& carpeta :
              {dir_base_, inicial.dir_zip, dir_base_ + QStringLiteral("qmx\\roms\\")})
             carpetas.emplace_back(carpeta, std::make_unique<TCarpetaLeida>(carpeta));
+        if (a.lectura.lista_valida) {
+            comprobar_lista(a.lectura.lista, dir_base_, inicial.dir_zip, *carpetas[0].second,
+                            *carpetas[1].second);
+            a.lectura.comprobada_base = dir_base_;
+            a.lectura.comprobada_zips = inicial.dir_zip;
+        }
         {
             QMutexLocker l(&m_);
+            a_ = std::move(a);
             carpetas_ = std::move(carpetas);
-            carpetas_listas_ = true;
+            listo_ = true;
         }
         hecho_.wakeAll();
         // The parsed document is gone; what it held is not needed again.
@@ -100,7 +112,6 @@ private:
     QWaitCondition hecho_;
     bool listo_ = false;
     tipo_anticipada a_;
-    bool carpetas_listas_ = false;
     std::vector<std::pair<QString, std::unique_ptr<TCarpetaLeida>>> carpetas_;
 };
 
@@ -128,4 +139,9 @@ std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta) 
 
 std::unique_ptr<TCarpetaLeida> tomar_carpeta_anticipada(const QString& carpeta) {
     return pendiente ? pendiente->tomar_carpeta(carpeta) : nullptr;
+}
+
+void descartar_carpetas_anticipadas() {
+    if (pendiente)
+        pendiente->descartar_carpetas();
 }

@@ -13,10 +13,11 @@ class TCarpetaLeida;
 struct tipo_lectura_lista;
 
 // Starts reading "games.json" of the base folder dir_base (Windows form, with
-// its trailing "\") on a thread of its own, and then listing the folders the
+// its trailing "\") on a thread of its own, then listing the folders the
 // availability check reads where a first run puts them (the base folder, its
-// archive folder and the QMX ROM folder). Nothing happens when the file does
-// not exist. A read started before and not taken is discarded first.
+// archive folder and the QMX ROM folder) and checking the list's games in
+// them (tipo_lectura_lista::comprobada_base). Nothing happens when the file
+// does not exist. A read started before and not taken is discarded first.
 void anticipar_lista_juegos(const QString& dir_base);
 
 // The read started for the file ruta, once it has ended, when that file has
@@ -28,3 +29,6 @@ std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta);
 // made it, when it was one of those folders; nothing otherwise. Each listing
 // is handed over once: a later check reads the folder afresh.
 std::unique_ptr<TCarpetaLeida> tomar_carpeta_anticipada(const QString& carpeta);
+// Forgets the listings made ahead (the disk changed since, by the list's
+// clean-up say).
+void descartar_carpetas_anticipadas();

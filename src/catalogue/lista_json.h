@@ -55,6 +55,9 @@ struct tipo_lectura_lista {
     bool version_valida = false;
     tipo_lista_leida lista; // as leer_lista_juegos gives it
     bool lista_valida = false;
+    // Where the games' availability fields were filled already (the base
+    // and archive folders, Windows form); empty when they were not.
+    QString comprobada_base, comprobada_zips;
 
     bool operator==(const tipo_lectura_lista&) const = default;
 };

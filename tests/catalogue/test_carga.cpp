@@ -1,13 +1,16 @@
 // Loading "games.json": format, conversions, the update check, news, minimum
 // version, clean-up lists, the store limit and malformed lists.
 #include "catalogue/carga.h"
+#include "catalogue/disponibles.h"
 #include "catalogue/juegos.h"
 #include "catalogue/lectura_anticipada.h"
 #include "catalogue/lista_json.h"
 #include "catalogue/qmx_data.h"
 #include "i18n/idiomas.h"
 #include "lista_prueba.h"
+#include "platform/listado.h"
 #include "settings/ajustes.h"
+#include "settings/claves.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "support/base_temporal.h"
@@ -17,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -663,3 +667,65 @@ TEST(TextoEntero, DecimalAndHexadecimal) {
 }
 
 } // namespace
+
+// The reading thread also checks which games are on disk, in the folders of a
+// first run; the load takes its answers when the settings name those folders,
+// as the disk was at start. A clean-up list in the file removes files after
+// that: then the load checks the disk itself.
+TEST_F(Carga, ReadAheadChecksTheGamesOnDiskAsTheLoadWould) {
+    opciones.comprobar_actualizaciones = false;
+    main_config.dir_zip = config_inicial(base->windows).dir_zip;
+    dir_qmx = base->windows + "qmx\\";
+    QJsonObject uno = juego_json("Uno", 0, 1, "UNO");
+    uno["refs"] = QJsonArray{1, 0, 0, 0};
+    const QJsonArray juegos{uno, juego_json("Dos", 0, 1, "DOS"), juego_json("Tres", 0, 1, "TRES"),
+                            juego_json("Cuatro", 0, 1, "CUATRO")};
+    const QJsonArray refs{version_json("Uno (DE)", "UNODE")};
+    base->escribir("UNO/GAME.EXE", "x");
+    base->escribir("zip_games/DOS.zip", "x");
+    base->escribir("zip_games/TRES.rar", "x");
+    base->escribir("zip_games/UNODE.zip", "x");
+    escribir_lista(raiz_json(juegos, refs));
+
+    // Without the thread, as the reference.
+    pillar_juegos();
+    ASSERT_EQ(total_juegos, 4 + total_maquinas_qmx);
+    std::vector<std::tuple<bool, uint8_t, bool, uint8_t>> sin_hilo;
+    for (int i = 0; i < 4; ++i)
+        sin_hilo.emplace_back(games_final[i].mal, games_final[i].zip, games_final[i].ref[1].mal,
+                              games_final[i].ref[1].zip);
+    EXPECT_EQ(sin_hilo[0], std::make_tuple(false, uint8_t(0), false, uint8_t(1)));
+    EXPECT_EQ(std::get<0>(sin_hilo[3]), true);
+
+    vaciar_catalogo();
+    anticipar_lista_juegos(base->windows);
+    // No listing of such a folder: this only waits for the thread to end.
+    EXPECT_EQ(tomar_carpeta_anticipada("Z:\\no\\hay\\"), nullptr);
+    base->escribir("zip_games/CUATRO.zip", "x"); // after the thread looked
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    ASSERT_EQ(total_juegos, 4 + total_maquinas_qmx);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(games_final[i].mal, std::get<0>(sin_hilo[size_t(i)]));
+        EXPECT_EQ(games_final[i].zip, std::get<1>(sin_hilo[size_t(i)]));
+        EXPECT_EQ(games_final[i].ref[1].mal, std::get<2>(sin_hilo[size_t(i)]));
+        EXPECT_EQ(games_final[i].ref[1].zip, std::get<3>(sin_hilo[size_t(i)]));
+    }
+    // The next check looks at the disk as it is.
+    comprobar_juegos();
+    EXPECT_FALSE(games_final[3].mal);
+
+    // A clean-up list that removes an archive the thread saw.
+    QJsonObject cab = cabecera_json("3");
+    cab["file_clean"] = "zip_games\\DOS.zip";
+    cab["dir_clean"] = "";
+    escribir_lista(raiz_json(juegos, refs, cab));
+    vaciar_catalogo();
+    anticipar_lista_juegos(base->windows);
+    EXPECT_EQ(tomar_carpeta_anticipada("Z:\\no\\hay\\"), nullptr);
+    pillar_juegos();
+    EXPECT_FALSE(base->existe("zip_games/DOS.zip"));
+    EXPECT_TRUE(games_final[1].mal);
+    EXPECT_FALSE(games_final[2].mal);
+}
