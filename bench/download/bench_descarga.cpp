@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
     servidor.terminate();
     servidor.waitForFinished(5000);
 
-    std::printf("best: curl %.1f MiB/s, launcher %.1f MiB/s, ratio %.2f (goal >= 0.90)\n",
+    std::printf("best: curl %.1f MiB/s, launcher %.1f MiB/s, ratio %.2f (goal >= 0.95)\n",
                 mejor_curl, mejor_tarnyx, mejor_tarnyx / mejor_curl);
     std::printf("launcher peak memory: %.1f MiB (goal < 64 MiB)\n", pico_memoria_mib());
     std::printf("window thread: longest gap between two 10 ms ticks %lld ms (goal < 50 ms)\n",
