@@ -1,57 +1,11 @@
 #include "download/archivo_dinamico.h"
 
+#include "download/carga_biblioteca.h"
 #include "download/extraccion.h"
-#include "platform/biblioteca.h"
 #include "platform/biblioteca_archivo.h"
 
-#include <QStringList>
-#include <string>
-
-namespace {
-
-QString unidos(std::span<const char* const> nombres) {
-    QStringList lista;
-    for (const char* n : nombres)
-        lista << QString::fromUtf8(n);
-    return lista.join(", ");
-}
-
-struct carga {
-    void* archivo = nullptr;
-    QString nombre_archivo;
-
-    template <class F> void buscar(F& destino, const char* funcion) const {
-        destino = reinterpret_cast<F>(buscar_funcion(archivo, funcion));
-        if (!destino)
-            fallar(funcion, error_biblioteca());
-    }
-
-    [[noreturn]] void fallar(const char* funcion, const QString& razon) const {
-        liberar_biblioteca(archivo);
-        throw error_extraccion(QString("La biblioteca %1 no contiene la funcion %2 (%3)")
-                                   .arg(nombre_archivo, QString::fromUtf8(funcion), razon)
-                                   .toStdString());
-    }
-};
-
-} // namespace
-
 tipo_api_archivo cargar_api_archivo(std::span<const char* const> bibliotecas) {
-    carga c;
-    QStringList razones;
-    for (const char* nombre : bibliotecas) {
-        c.archivo = cargar_biblioteca(QString::fromUtf8(nombre));
-        if (c.archivo) {
-            c.nombre_archivo = QString::fromUtf8(nombre);
-            break;
-        }
-        razones << error_biblioteca();
-    }
-    if (!c.archivo)
-        throw error_extraccion(QString("No se puede cargar la biblioteca %1 (%2)")
-                                   .arg(unidos(bibliotecas), razones.join("; "))
-                                   .toStdString());
-
+    const tipo_carga_biblioteca<error_extraccion> c(bibliotecas);
     tipo_api_archivo a;
     c.buscar(a.read_new, "archive_read_new");
     c.buscar(a.read_free, "archive_read_free");
@@ -74,7 +28,7 @@ tipo_api_archivo cargar_api_archivo(std::span<const char* const> bibliotecas) {
     c.buscar(a.entry_filetype, "archive_entry_filetype");
     c.buscar(a.entry_copy_hardlink, "archive_entry_copy_hardlink");
     c.buscar(a.entry_copy_pathname, "archive_entry_copy_pathname");
-    a.biblioteca = c.archivo;
+    a.biblioteca = c.biblioteca;
     return a;
 }
 

@@ -1,56 +1,34 @@
 #include "download/curl_dinamico.h"
 
 #include "download/api_client.h"
-#include "platform/biblioteca.h"
+#include "download/carga_biblioteca.h"
 #include "platform/biblioteca_curl.h"
-
-#include <QStringList>
-#include <string>
 
 namespace {
 
-QString unidos(std::span<const char* const> nombres) {
-    QStringList lista;
-    for (const char* n : nombres)
-        lista << QString::fromUtf8(n);
-    return lista.join(", ");
-}
-
-struct carga {
-    void* curl = nullptr;
-    QString nombre_curl;
+struct carga : tipo_carga_biblioteca<error_transferencia> {
     std::span<const char* const> openssl;
 
-    template <class F> void buscar(F& destino, const char* funcion) const {
-        destino = reinterpret_cast<F>(buscar_funcion(curl, funcion));
-        if (!destino)
-            fallar(funcion, error_biblioteca());
-    }
+    carga(std::span<const char* const> bibliotecas, std::span<const char* const> bibliotecas_ssl)
+        : tipo_carga_biblioteca(bibliotecas), openssl(bibliotecas_ssl) {}
 
     // The TLS calls must be those of the library libcurl runs on, whose
     // contexts the trust hook receives: libcurl's own lookup comes first.
     template <class F> void buscar_openssl(F& destino, const char* funcion) const {
-        destino = reinterpret_cast<F>(buscar_funcion(curl, funcion));
+        destino = reinterpret_cast<F>(buscar_funcion(biblioteca, funcion));
         QString razon = error_biblioteca();
-        for (const char* nombre : openssl) {
+        for (const char* n : openssl) {
             if (destino)
                 return;
-            void* b = cargar_biblioteca(QString::fromUtf8(nombre));
+            void* b = cargar_biblioteca(QString::fromUtf8(n));
             destino = reinterpret_cast<F>(buscar_funcion(b, funcion));
             if (!destino) {
-                razon += "; " + QString::fromUtf8(nombre) + ": " + error_biblioteca();
+                razon += "; " + QString::fromUtf8(n) + ": " + error_biblioteca();
                 liberar_biblioteca(b); // one that gave a call stays, like libcurl
             }
         }
         if (!destino)
             fallar(funcion, razon);
-    }
-
-    [[noreturn]] void fallar(const char* funcion, const QString& razon) const {
-        liberar_biblioteca(curl);
-        throw error_transferencia(QString("La biblioteca %1 no contiene la funcion %2 (%3)")
-                                      .arg(nombre_curl, QString::fromUtf8(funcion), razon)
-                                      .toStdString());
     }
 };
 
@@ -58,22 +36,7 @@ struct carga {
 
 tipo_api_curl cargar_api_curl(std::span<const char* const> bibliotecas,
                               std::span<const char* const> openssl) {
-    carga c;
-    c.openssl = openssl;
-    QStringList razones;
-    for (const char* nombre : bibliotecas) {
-        c.curl = cargar_biblioteca(QString::fromUtf8(nombre));
-        if (c.curl) {
-            c.nombre_curl = QString::fromUtf8(nombre);
-            break;
-        }
-        razones << error_biblioteca();
-    }
-    if (!c.curl)
-        throw error_transferencia(QString("No se puede cargar la biblioteca %1 (%2)")
-                                      .arg(unidos(bibliotecas), razones.join("; "))
-                                      .toStdString());
-
+    const carga c(bibliotecas, openssl);
     tipo_api_curl a;
     c.buscar(a.global_init, "curl_global_init");
     c.buscar(a.easy_init, "curl_easy_init");
@@ -97,7 +60,7 @@ tipo_api_curl cargar_api_curl(std::span<const char* const> bibliotecas,
     c.buscar_openssl(a.x509_free, "X509_free");
     c.buscar_openssl(a.ssl_ctx_get_cert_store, "SSL_CTX_get_cert_store");
     c.buscar_openssl(a.x509_store_add_cert, "X509_STORE_add_cert");
-    a.biblioteca = c.curl;
+    a.biblioteca = c.biblioteca;
     return a;
 }
 
