@@ -257,33 +257,17 @@ private:
             return false;
         const char c = p_[1];
         p_ += 2;
-        switch (c) {
-        case '"':
-        case '\\':
-        case '/':
-            texto.push_back(char16_t(c));
-            return true;
-        case 'b':
-            texto.push_back(u'\b');
-            return true;
-        case 'f':
-            texto.push_back(u'\f');
-            return true;
-        case 'n':
-            texto.push_back(u'\n');
-            return true;
-        case 'r':
-            texto.push_back(u'\r');
-            return true;
-        case 't':
-            texto.push_back(u'\t');
-            return true;
-        case 'u':
-            break;
-        default:
-            return false;
+        // The escapes of one character, and what each stands for.
+        static constexpr std::pair<char, char16_t> simples[] = {
+            {'"', u'"'},  {'\\', u'\\'}, {'/', u'/'},  {'b', u'\b'},
+            {'f', u'\f'}, {'n', u'\n'},  {'r', u'\r'}, {'t', u'\t'}};
+        for (const auto& [letra, caracter] : simples) {
+            if (c == letra) {
+                texto.push_back(caracter);
+                return true;
+            }
         }
-        if (fin_ - p_ < 4)
+        if (c != 'u' || fin_ - p_ < 4)
             return false;
         char32_t u = 0;
         for (int k = 0; k < 4; ++k) {

@@ -45,52 +45,27 @@ TEST(ArchivoDinamico, TheFirstUnpackingLoadsTheLibraryAndTheNextOnesKeepIt) {
     dlclose(cargada);
 }
 
-struct caso_carga {
-    const char* nombre;
-    std::vector<const char*> bibliotecas;
-    // Fragments of the error's text; none: the load succeeds.
-    std::vector<std::string> esperado;
-};
-
-std::ostream& operator<<(std::ostream& os, const caso_carga& c) {
-    return os << c.nombre;
-}
-
-class CargaArchivo : public ::testing::TestWithParam<caso_carga> {};
-
-TEST_P(CargaArchivo, AMissingLibraryOrCallIsAnUnpackingErrorNamingIt) {
-    const caso_carga& c = GetParam();
+// A library that is not libarchive is refused as an unpacking error naming
+// it and the first call it lacks; the system's loads and answers as
+// libarchive. (Which file names are tried, and how a missing one is told, is
+// the shared loader's: test_carga_biblioteca.cpp.)
+TEST(ArchivoDinamico, OnlyALibraryWithEveryCallIsTaken) {
     try {
-        const tipo_api_archivo api = cargar_api_archivo(c.bibliotecas);
-        EXPECT_TRUE(c.esperado.empty()) << "loaded though it should not";
-        EXPECT_NE(api.biblioteca, nullptr);
-        EXPECT_NE(api.entry_copy_pathname, nullptr);
-        if (api.read_new) { // what it loaded is libarchive: it answers as libarchive
-            archive* a = api.read_new();
-            ASSERT_NE(a, nullptr);
-            EXPECT_EQ(api.read_support_format_zip_seekable(a), ARCHIVE_OK);
-            EXPECT_NE(api.read_open_filename(a, "/tarnyx/ausente.zip", 4096), ARCHIVE_OK);
-            EXPECT_NE(api.error_string(a), nullptr);
-            EXPECT_EQ(api.read_free(a), ARCHIVE_OK);
-        }
+        (void)cargar_api_archivo(std::vector<const char*>{"libz.so.1"});
+        ADD_FAILURE() << "libz was taken for libarchive";
     } catch (const error_extraccion& e) {
-        ASSERT_FALSE(c.esperado.empty()) << e.what();
-        for (const std::string& trozo : c.esperado)
-            EXPECT_NE(std::string(e.what()).find(trozo), std::string::npos)
-                << e.what() << " does not name " << trozo;
+        const std::string texto = e.what();
+        EXPECT_NE(texto.find("libz.so.1"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("archive_read_new"), std::string::npos) << texto;
     }
-}
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CargaArchivo,
-    ::testing::Values(
-        caso_carga{"Absent", {"libtarnyx_ausente.so.13"}, {"libtarnyx_ausente.so.13"}},
-        caso_carga{"NoneOfTwo",
-                   {"libtarnyx_ausente.so.13", "libtarnyx_otra.so.1"},
-                   {"libtarnyx_ausente.so.13", "libtarnyx_otra.so.1"}},
-        // A library that loads but is not libarchive.
-        caso_carga{"NotLibarchive", {"libz.so.1"}, {"libz.so.1", "archive_read_new"}},
-        caso_carga{"SecondName", {"libtarnyx_ausente.so.13", nombres_biblioteca_archivo()[0]}, {}}),
-    [](const ::testing::TestParamInfo<caso_carga>& i) { return std::string(i.param.nombre); });
+    const tipo_api_archivo api = cargar_api_archivo(nombres_biblioteca_archivo());
+    archive* a = api.read_new();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(api.read_support_format_zip_seekable(a), ARCHIVE_OK);
+    EXPECT_NE(api.read_open_filename(a, "/tarnyx/ausente.zip", 4096), ARCHIVE_OK);
+    EXPECT_NE(api.error_string(a), nullptr);
+    EXPECT_EQ(api.read_free(a), ARCHIVE_OK);
+}
 
 } // namespace

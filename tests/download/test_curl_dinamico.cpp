@@ -55,48 +55,25 @@ TEST(CurlDinamico, TheFirstExchangeLoadsTheLibraryAndTheNextOnesKeepIt) {
     dlclose(cargada);
 }
 
-struct caso_carga {
-    const char* nombre;
-    std::vector<const char*> bibliotecas;
-    // Fragments of the error's text; none: the load succeeds.
-    std::vector<std::string> esperado;
-};
-
-std::ostream& operator<<(std::ostream& os, const caso_carga& c) {
-    return os << c.nombre;
-}
-
-class CargaCurl : public ::testing::TestWithParam<caso_carga> {};
-
-TEST_P(CargaCurl, AMissingLibraryOrCallIsAnErrorNamingIt) {
-    const caso_carga& c = GetParam();
+// A library that is not libcurl is refused as a transfer error naming it
+// and the first call it lacks; the system's loads, with the TLS calls of the
+// libraries it brings, and answers as libcurl. (Which file names are tried,
+// and how a missing one is told, is the shared loader's:
+// test_carga_biblioteca.cpp.)
+TEST(CurlDinamico, OnlyALibraryWithEveryCallIsTaken) {
     try {
-        const tipo_api_curl api = cargar_api_curl(c.bibliotecas, nombres_bibliotecas_openssl());
-        EXPECT_TRUE(c.esperado.empty()) << "loaded though it should not";
-        EXPECT_NE(api.biblioteca, nullptr);
-        EXPECT_NE(api.easy_setopt, nullptr);
-        EXPECT_NE(api.x509_store_add_cert, nullptr);
-        if (api.biblioteca) { // what it loaded is libcurl: it answers as libcurl
-            EXPECT_STREQ(api.easy_strerror(CURLE_OK), "No error");
-        }
+        (void)cargar_api_curl(std::vector<const char*>{"libz.so.1"}, nombres_bibliotecas_openssl());
+        ADD_FAILURE() << "libz was taken for libcurl";
     } catch (const error_transferencia& e) {
-        ASSERT_FALSE(c.esperado.empty()) << e.what();
-        for (const std::string& trozo : c.esperado)
-            EXPECT_NE(std::string(e.what()).find(trozo), std::string::npos)
-                << e.what() << " does not name " << trozo;
+        const std::string texto = e.what();
+        EXPECT_NE(texto.find("libz.so.1"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("curl_global_init"), std::string::npos) << texto;
     }
-}
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CargaCurl,
-    ::testing::Values(
-        caso_carga{"Absent", {"libtarnyx_ausente.so.4"}, {"libtarnyx_ausente.so.4"}},
-        caso_carga{"NoneOfTwo",
-                   {"libtarnyx_ausente.so.4", "libtarnyx_otra.so.1"},
-                   {"libtarnyx_ausente.so.4", "libtarnyx_otra.so.1"}},
-        // A library that loads but is not libcurl.
-        caso_carga{"NotLibcurl", {"libz.so.1"}, {"libz.so.1", "curl_global_init"}},
-        caso_carga{"SecondName", {"libtarnyx_ausente.so.4", nombres_biblioteca_curl()[0]}, {}}),
-    [](const ::testing::TestParamInfo<caso_carga>& i) { return std::string(i.param.nombre); });
+    const tipo_api_curl api =
+        cargar_api_curl(nombres_biblioteca_curl(), nombres_bibliotecas_openssl());
+    EXPECT_NE(api.x509_store_add_cert, nullptr);
+    EXPECT_STREQ(api.easy_strerror(CURLE_OK), "No error");
+}
 
 } // namespace
