@@ -1,11 +1,11 @@
 #include "download/api_client.h"
 
+#include "download/fichero_descarga.h"
 #include "download/http.h"
 #include "interaccion/trabajo.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -145,44 +145,34 @@ bool TApiClient::logout(QString& mensaje) {
 
 namespace {
 
-// The whole download, on the worker: the file is opened, written and
-// committed there, so the window thread never waits on the disk either.
-// The body goes to a temporary file beside the target; the target is
-// replaced only by a whole 200 reply, so a refused, broken or cancelled
-// download never destroys a good file nor leaves an error page in its place.
+// The whole download, on the worker: the file is opened, written and put in
+// place there, so the window thread never waits on the disk either. Only a
+// whole 200 reply takes the target's place.
 int descargar_a_fichero(tipo_peticion_http& p, tipo_conexion_http* conexion,
                         const QString& local_path) {
-    QSaveFile fichero(ruta_host(local_path));
-    if (!fichero.open(QIODevice::WriteOnly))
+    tipo_fichero_descarga fichero(ruta_host(local_path));
+    if (!fichero.abrir())
         throw error_transferencia(QString("No se puede crear el fichero %1: %2")
-                                      .arg(local_path, fichero.errorString())
+                                      .arg(local_path, fichero.error())
                                       .toStdString());
     p.escribir = [&fichero](const char* datos, size_t largo) {
-        return fichero.write(datos, qint64(largo)) == qint64(largo);
+        return fichero.escribir(datos, qint64(largo));
     };
     tipo_respuesta_http r;
     try {
         r = enviar_peticion(p, conexion);
     } catch (const error_transferencia&) {
-        const bool fallo_local = fichero.error() != QFileDevice::NoError;
-        const QString motivo = fichero.errorString();
-        fichero.cancelWriting();
-        if (fallo_local) // say which file, not just "write error"
+        if (fichero.fallo_local()) // say which file, not just "write error"
             throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
-                                          .arg(local_path, motivo)
+                                          .arg(local_path, fichero.error())
                                           .toStdString());
         throw;
-    } catch (...) { // cancelled: the temporary file goes
-        fichero.cancelWriting();
-        throw;
     }
-    if (r.estado != 200) {
-        fichero.cancelWriting();
+    if (r.estado != 200)
         return r.estado;
-    }
-    if (!fichero.commit())
+    if (!fichero.terminar())
         throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
-                                      .arg(local_path, fichero.errorString())
+                                      .arg(local_path, fichero.error())
                                       .toStdString());
     return r.estado;
 }
