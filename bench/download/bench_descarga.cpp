@@ -4,6 +4,8 @@
 // and the launcher's peak memory, and how well the window thread keeps up
 // meanwhile: the longest gap between two ticks of a 10 ms timer while the
 // launcher's download runs with its busy window up (as in the program).
+// After the last round, the launcher's download once more over a file that is
+// there, which waits for the disk before it replaces it (no goal).
 //
 //   bench_download [MiB] [rounds]     (defaults: 1024 MiB, 2 rounds)
 //
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
 
     double mejor_curl = 0, mejor_tarnyx = 0;
     qint64 peor_hueco = 0;
+    double reemplazo = 0;
     for (int r = 1; r <= rondas; ++r) {
         // curl: its token from a login made beforehand, so that only the
         // transfer is timed, as for the launcher below.
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
         // The launcher: login, then the timed download, then logout. A
         // 10 ms timer ticks on the window thread throughout the download.
         qint64 ms_sesion = 0, hueco = 0;
-        auto medir_tarnyx = [&]() -> qint64 {
+        auto medir_tarnyx = [&](bool reemplazar = false) -> qint64 {
             TApiClient cliente;
             QString msg;
             QElapsedTimer t;
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
                 return -1;
             const qint64 antes = t.elapsed();
             const QString salida = raiz + "/salida/tarnyx.bin";
+            if (reemplazar && !crear_fichero(salida, 1024))
+                return -1;
             QTimer reloj;
             QElapsedTimer desde_tic;
             hueco = 0;
@@ -182,6 +187,16 @@ int main(int argc, char** argv) {
                     r, v_curl, static_cast<long long>(ms_curl), v_tarnyx,
                     static_cast<long long>(ms_tarnyx), static_cast<long long>(ms_sesion),
                     static_cast<long long>(hueco));
+        // The same download over a file that is there: the new file is on
+        // the disk before it takes the old one's place.
+        if (r == rondas) {
+            const qint64 ms = medir_tarnyx(true);
+            if (ms < 0) {
+                std::fprintf(stderr, "the download over an existing file failed\n");
+                return 1;
+            }
+            reemplazo = mib_por_segundo(bytes, ms);
+        }
     }
     // A small file: what a whole fetch costs (login, file, logout) against
     // one HTTPS GET of it by the curl program (its start included).
@@ -243,6 +258,9 @@ int main(int argc, char** argv) {
 
     std::printf("best: curl %.1f MiB/s, launcher %.1f MiB/s, ratio %.2f (goal >= 0.95)\n",
                 mejor_curl, mejor_tarnyx, mejor_tarnyx / mejor_curl);
+    std::printf("launcher replacing a file that is there (waits for the disk): %.1f MiB/s, "
+                "ratio %.2f to the best curl round (no goal)\n",
+                reemplazo, reemplazo / mejor_curl);
     std::printf("launcher peak memory: %.1f MiB (goal < 64 MiB)\n", pico_memoria_mib());
     std::printf("window thread: longest gap between two 10 ms ticks %lld ms (goal < 50 ms)\n",
                 static_cast<long long>(peor_hueco));
