@@ -6,7 +6,6 @@
 #include "catalogue/lectura_anticipada.h"
 #include "platform/rutas.h"
 #include "platform/senales.h"
-#include "platform/sistema.h"
 #include "ui/programa.h"
 #include "ui/tform1.h"
 
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QTimer>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -65,10 +63,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
         qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The system's font configuration is read while the toolkit starts, and
-    // the game list while the windows are built too (the environment is not
-    // changed from here on).
-    std::jthread fuentes(preparar_fuentes);
+    // The game list is read and parsed while the toolkit starts and the
+    // windows are built (the environment is not changed from here on).
     anticipar_lista_juegos(carpeta_programa());
     TAplicacion app(argc, argv);
     preparar_aplicacion(app);
@@ -80,9 +76,6 @@ int main(int argc, char** argv) {
             Form1->close();
     });
 
-    // The windows' first text would otherwise read the configuration again,
-    // beside the thread.
-    fuentes.join();
     tipo_ventanas ventanas;
 
     std::unique_ptr<TAvisoVentana> aviso;

@@ -18,9 +18,3 @@ void devolver_memoria_libre();
 // thread, instead of one fault at a time at the first write to each page.
 // Nothing is written; where the system cannot, nothing happens.
 void preparar_memoria(void* inicio, size_t largo);
-
-// Reads the system's font configuration now, on the calling thread, so that
-// the toolkit finds it read at its first text instead of reading it then on
-// the window thread. Where the toolkit does not use the system's font
-// configuration (Windows), nothing happens.
-void preparar_fuentes();

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <cstdint>
-#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -50,17 +49,6 @@ void preparar_memoria(void* inicio, size_t largo) {
     (void)inicio;
     (void)largo;
 #endif
-}
-
-void preparar_fuentes() {
-    // The toolkit's font database links fontconfig and calls FcInit at its
-    // first text; the configuration is read once per process, and a second
-    // FcInit returns at once. Looked up rather than linked: the program does
-    // not use fontconfig itself, and a toolkit built without it has nothing
-    // to prepare.
-    using tipo_fc_init = int (*)();
-    if (auto fc_init = reinterpret_cast<tipo_fc_init>(dlsym(RTLD_DEFAULT, "FcInit")))
-        fc_init();
 }
 
 void devolver_memoria_libre() {
