@@ -223,8 +223,10 @@ TForm1::TForm1(QWidget* padre) : QWidget(padre) {
     setBackgroundRole(QPalette::Button);
     setWindowIcon(icono_programa());
     familia_de_diseno(this);
-    crear_controles();
+    // The window's font first: the controls take it as they are made, rather
+    // than each being told of the change afterwards.
     escalar_ventana(this, QSize(form1_ancho, form1_alto), form1_fuente, 96);
+    crear_controles();
     conectar_eventos();
     form_create();
 }
