@@ -1,5 +1,7 @@
 #include "download/fichero_descarga.h"
 
+#include "platform/fichero_sin_nombre.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -25,9 +27,10 @@ tipo_fichero_descarga::~tipo_fichero_descarga() {
         return;
     if (reemplaza_) {
         static_cast<QSaveFile&>(*fichero_).cancelWriting();
-    } else if (!temporal_.isEmpty()) {
-        fichero_->close();
-        QFile::remove(temporal_);
+    } else {
+        fichero_->close(); // a file without a name is gone with it
+        if (!temporal_.isEmpty())
+            QFile::remove(temporal_);
     }
 }
 
@@ -35,6 +38,14 @@ bool tipo_fichero_descarga::abrir() {
     if (reemplaza_)
         return fichero_->open(QIODevice::WriteOnly);
     auto& nuevo = static_cast<QFile&>(*fichero_);
+    const int sin_nombre = crear_fichero_sin_nombre(
+        QFile::encodeName(QFileInfo(destino_).absolutePath()).toStdString());
+    if (sin_nombre >= 0) {
+        sin_nombre_ = nuevo.open(sin_nombre, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+        if (!sin_nombre_)
+            descartar_fichero_sin_nombre(sin_nombre);
+        return sin_nombre_;
+    }
     // A name nobody uses: one left by a crash, or by another download of the
     // same file, is never opened.
     for (int intento = 0; intento < 16; ++intento) {
@@ -60,16 +71,26 @@ bool tipo_fichero_descarga::terminar() {
         terminado_ = static_cast<QSaveFile&>(*fichero_).commit();
         return terminado_;
     }
-    fichero_->close(); // writes what is buffered
-    // Not over a file that appeared meanwhile: that one is not ours to drop.
-    QFile temporal(temporal_);
-    if (fichero_->error() == QFileDevice::NoError && !temporal.rename(destino_))
-        error_ = temporal.errorString();
+    // Never over a file that appeared meanwhile: that one is not ours to drop.
+    if (sin_nombre_) {
+        std::string error;
+        if (fichero_->flush() &&
+            !dar_nombre_a_fichero(fichero_->handle(), QFile::encodeName(destino_).toStdString(),
+                                  error))
+            error_ = QString::fromLocal8Bit(error);
+        fichero_->close();
+    } else {
+        fichero_->close(); // writes what is buffered
+        QFile temporal(temporal_);
+        if (fichero_->error() == QFileDevice::NoError && !temporal.rename(destino_))
+            error_ = temporal.errorString();
+    }
     if (!fallo_local()) {
         terminado_ = true;
         return true;
     }
-    QFile::remove(temporal_);
+    if (!temporal_.isEmpty())
+        QFile::remove(temporal_);
     temporal_.clear();
     return false;
 }

@@ -1,5 +1,6 @@
-// Where a download's body goes: a temporary file beside the target, which
-// takes the target's place only once the whole reply is in. A refused, broken
+// Where a download's body goes: a temporary file beside the target (without
+// a name where the system allows), which takes the target's place only once
+// the whole reply is in. A refused, broken
 // or cancelled download leaves nothing behind and never touches a file that
 // was there.
 #pragma once
@@ -30,10 +31,10 @@ public:
 private:
     QString destino_;
     QString temporal_;
-    // QSaveFile when a file is replaced, a plain QFile on the temporary name
-    // otherwise.
+    // QSaveFile when a file is replaced, a plain QFile otherwise.
     std::unique_ptr<QFileDevice> fichero_;
     bool reemplaza_ = false;
+    bool sin_nombre_ = false;
     bool terminado_ = false;
     QString error_;
 };

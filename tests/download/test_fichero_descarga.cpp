@@ -87,6 +87,24 @@ TEST_F(FicheroDescarga, AFileThatAppearsMeanwhileIsKept) {
     EXPECT_EQ(ficheros(), QStringList{"juego.zip"});
 }
 
+#ifdef __linux__
+// The program killed half-way through a new file's download: the file had
+// no name yet, so the folder shows nothing of it.
+TEST_F(FicheroDescarga, AProgramKilledHalfWayLeavesNothing) {
+    GTEST_FLAG_SET(death_test_style, "fast"); // the child must see this fixture's folder
+    EXPECT_EXIT(
+        {
+            tipo_fichero_descarga f(destino());
+            const QByteArray bloque(1 << 20, 'd');
+            if (!f.abrir() || !f.escribir(bloque.constData(), bloque.size()))
+                _exit(2);
+            _exit(0); // no destructor runs, as when killed
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(ficheros().isEmpty()) << ficheros().join(' ').toStdString();
+}
+#endif
+
 TEST_F(FicheroDescarga, AFolderThatIsMissingIsALocalFault) {
     tipo_fichero_descarga f(dir.filePath("no/existe.zip"));
     EXPECT_FALSE(f.abrir());
