@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <array>
+#include <thread>
 
 class QCheckBox;
 class TForm4;
@@ -199,6 +200,8 @@ private:
     bool enter_pulsado_ = false;
     bool arrancado_ = false;
     bool arranque_terminado_ = false;
+    // Maps the pages of the window's picture before its first paint.
+    std::jthread pintura_;
     bool cerrado_ = false;
 };
 

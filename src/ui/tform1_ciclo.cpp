@@ -13,6 +13,7 @@
 #include "ui/idioma_ventanas.h"
 #include "ui/imagenes.h"
 #include "ui/lista_juegos.h"
+#include "ui/primera_pintura.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -116,6 +117,7 @@ void TForm1::showEvent(QShowEvent* e) {
 
 void TForm1::arrancar() {
     escalar();
+    pintura_ = preparar_primera_pintura(this);
     const tipo_resultado_carga carga = pillar_juegos();
     if (!carga.texto_label7.isEmpty())
         Label7->setText(carga.texto_label7);
