@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 
 QImage leer_captura(const QString& fichero) {
@@ -12,9 +13,15 @@ QImage leer_captura(const QString& fichero) {
 }
 
 void poner_en_blanco(QLabel* image) {
-    QPixmap negro(image->size());
-    negro.fill(Qt::black);
-    image->setPixmap(negro);
+    // The label's own background, painted into the window's picture: a black
+    // picture of the label's size would take its memory at every blank, the
+    // first start included.
+    image->clear();
+    QPalette paleta = image->palette();
+    paleta.setColor(QPalette::Window, Qt::black);
+    image->setPalette(paleta);
+    image->setBackgroundRole(QPalette::Window);
+    image->setAutoFillBackground(true);
 }
 
 namespace {
@@ -22,8 +29,12 @@ namespace {
 void poner_imagen(QLabel* image, const QImage& imagen) {
     if (imagen.isNull())
         poner_en_blanco(image);
-    else
+    else {
+        // A picture with transparent parts shows the window behind, as before
+        // any blank.
+        image->setAutoFillBackground(false);
         image->setPixmap(QPixmap::fromImage(imagen));
+    }
 }
 
 } // namespace

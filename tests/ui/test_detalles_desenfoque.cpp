@@ -165,7 +165,8 @@ TEST(DetallesDesenfoque, PreviewShowsPicturesPlainOrBlurredAndBlackWhenUndecodab
     for (bool borrosa_tambien : {false, true}) {
         mostrar_captura(&image, base.windows + "buena.png", false);
         mostrar_captura(&image, base.windows + "rota.png", borrosa_tambien);
-        const QImage negro = image.pixmap().toImage();
+        EXPECT_TRUE(image.pixmap().isNull());
+        const QImage negro = image.grab().toImage();
         EXPECT_EQ(negro.size(), QSize(320, 200));
         EXPECT_TRUE(todo_de_color(negro, Qt::black));
     }

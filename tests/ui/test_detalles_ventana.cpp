@@ -67,7 +67,11 @@ struct DetallesVentana : Ventanas {
             (boton == f1->RadioButton3 ? f1->RadioButton1 : f1->RadioButton3)->click();
         boton->click();
     }
-    QImage vista() const { return f1->Image1->pixmap().toImage(); }
+    // The picture shown, or, without one, what the preview area shows.
+    QImage vista() const {
+        const QPixmap p = f1->Image1->pixmap();
+        return p.isNull() ? f1->Image1->grab().toImage() : p.toImage();
+    }
     QColor color_vista() const {
         const QImage v = vista();
         return v.pixelColor(v.width() / 2, v.height() / 2);
