@@ -3,10 +3,17 @@
 #include "platform/sistema.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 
 std::jthread preparar_primera_pintura(QWidget* ventana) {
+    // Only where the backing store is a picture made when it is resized: on
+    // others (Wayland's among them) the picture exists only within a paint,
+    // and asking for it before one is not allowed.
+    const QString plataforma = QGuiApplication::platformName();
+    if (plataforma != QLatin1String("xcb") && plataforma != QLatin1String("offscreen"))
+        return {};
     QBackingStore* almacen = ventana->backingStore();
     if (!almacen)
         return {};

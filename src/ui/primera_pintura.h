@@ -9,6 +9,7 @@ class QWidget;
 // Makes the window's backing store at its present size and has a thread map
 // its pages, in one request, while the caller goes on. Call once the window
 // is created and has its final size, before its first paint; keep the thread
-// while the window lives. Where the backing store is not a picture in this
-// process's memory, no thread is started.
+// while the window lives. Where the backing store is not known to be a
+// picture in this process's memory (X11 and headless are), no thread is
+// started.
 std::jthread preparar_primera_pintura(QWidget* ventana);
