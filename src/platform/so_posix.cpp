@@ -1,7 +1,7 @@
 #include "so.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -64,15 +65,21 @@ QString buscar_componente(const QString& carpeta, const QString& nombre) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     // One pass over the folder as it comes; only when several names match
     // does their sorted order choose, as the sorted listing below does. A
-    // folder of game folders is read on every path with a missing component.
+    // folder of game folders is read on every path with a missing component,
+    // so its entries are read as bare names, without a file record each.
     QString unica;
     int coincidencias = 0;
-    for (QDirIterator it(ruta, filtro); it.hasNext();) {
-        const QString e = it.nextFileInfo().fileName();
-        if (e.compare(nombre, Qt::CaseInsensitive) == 0 && ++coincidencias == 1)
-            unica = e;
-        if (coincidencias > 1)
-            break;
+    if (DIR* d = opendir(QFile::encodeName(ruta).constData())) {
+        while (const dirent* e = readdir(d)) {
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
+            const QString n = QFile::decodeName(e->d_name);
+            if (n.compare(nombre, Qt::CaseInsensitive) == 0 && ++coincidencias == 1)
+                unica = n;
+            if (coincidencias > 1)
+                break;
+        }
+        closedir(d);
     }
     if (coincidencias == 0)
         return nombre;
