@@ -126,7 +126,7 @@ tipo_resultado_carga pillar_juegos() {
     } descarte;
     poner_contadores_a_cero();
     bool recien_actualizada = false;
-    QString version_servidor;
+    int64_t version_servidor = 0;
     std::optional<QString> minimo;
     QString error;
 
@@ -166,11 +166,12 @@ tipo_resultado_carga pillar_juegos() {
         if (v.num_cabeceras == 1) {
             list_version = v.cabecera.version;
             minimo = v.cabecera.minimo.value_or(QString());
-            version_servidor = version_lista_servidor();
-            const auto s = entero_de_texto(version_servidor);
+            const QString respuesta = version_lista_servidor();
+            const auto s = entero_de_texto(respuesta);
             if (!s)
                 return lista_no_valida(
-                    texto_propio(tipo_texto::version_no_es_numero).arg(version_servidor));
+                    texto_propio(tipo_texto::version_no_es_numero).arg(respuesta));
+            version_servidor = *s;
             if (*s > *entero_de_texto(list_version) &&
                 preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
                           list_descarga[mensaje_lista_nueva])) {
@@ -224,13 +225,24 @@ tipo_resultado_carga pillar_juegos() {
 
     if (recien_actualizada)
         mostrar_encabezado(tipo_icono::ninguno,
-                           QStringLiteral("WHAT'S NEW in Gamelist v") + version_servidor,
+                           QStringLiteral("WHAT'S NEW in Gamelist v") +
+                               QString::number(version_servidor),
                            con_saltos(*lista.cabecera.novedades));
 
+    // The minimum of the list as it was when the server was asked: one that
+    // names no version stops the load only now, after the update that may
+    // mend it was offered.
     if (minimo && !minimo->isEmpty()) {
         QString aviso = con_saltos(list_descarga[mensaje_programa_antiguo]);
         aviso.replace(QLatin1String("[VER]"), *minimo);
-        if (numero_version_programa() < *version_minima(*minimo))
+        const std::optional<int64_t> m = version_minima(*minimo);
+        if (!m)
+            return lista_no_valida(
+                texto_propio(tipo_texto::lista_no_valida)
+                    .arg(texto_propio(tipo_texto::lista_miembro_erroneo)
+                             .arg(QLatin1String("minimo"), texto_propio(tipo_texto::lugar_cabecera),
+                                  texto_propio(tipo_texto::problema_no_version))));
+        if (numero_version_programa() < *m)
             mostrar_aviso(aviso);
     }
 

@@ -151,16 +151,23 @@ public:
         return true;
     }
 
-    // A signed 32-bit member; a hexadecimal text of 32 bits keeps its bits.
+    // A signed 32-bit value; a hexadecimal text of 32 bits keeps its bits.
+    static std::optional<int32_t> como_entero32(const tipo_valor& v) {
+        const auto n = como_entero(v);
+        if (!n || *n < std::numeric_limits<int32_t>::min() || *n > 0xFFFFFFFFLL ||
+            (*n > std::numeric_limits<int32_t>::max() && !es_hexadecimal(v)))
+            return std::nullopt;
+        return static_cast<int32_t>(static_cast<uint32_t>(*n));
+    }
+
     bool entero(const tipo_objeto_lista& o, miembro m, int32_t& campo) {
         const tipo_valor& v = o.valor(m);
         if (v.tipo == tipo_valor::ausente)
             return falta(nombre_miembro(m));
-        const auto n = como_entero(v);
-        if (!n || *n < std::numeric_limits<int32_t>::min() || *n > 0xFFFFFFFFLL ||
-            (*n > std::numeric_limits<int32_t>::max() && !es_hexadecimal(v)))
+        const auto n = como_entero32(v);
+        if (!n)
             return fallo_miembro(nombre_miembro(m), tipo_texto::problema_no_entero32);
-        campo = static_cast<int32_t>(static_cast<uint32_t>(*n));
+        campo = *n;
         return true;
     }
 
@@ -306,10 +313,10 @@ bool leer_refs(const tipo_objeto_lista& o, tipo_final& g, lector& l) {
     if (v.elementos.size() < 4)
         return l.fallo_miembro("refs", tipo_texto::problema_refs_cortas);
     for (int k = 0; k < 4; ++k) {
-        const auto n = lector::como_entero(v.elementos[size_t(k)]);
-        if (!n || *n < std::numeric_limits<int32_t>::min() || *n > 0xFFFFFFFFLL)
+        const auto n = lector::como_entero32(v.elementos[size_t(k)]);
+        if (!n)
             return l.fallo_miembro("refs", tipo_texto::problema_refs_no_enteras);
-        g.ref[k + 1].nref = static_cast<int32_t>(static_cast<uint32_t>(*n));
+        g.ref[k + 1].nref = *n;
     }
     return true;
 }
@@ -352,12 +359,8 @@ bool leer_version(const QJsonObject& raiz, tipo_version_lista& version, lector& 
     // Only a list with exactly one header takes part in the update check.
     if (version.num_cabeceras != 1)
         return true;
-    if (!leer_cabecera(versiones, version.cabecera, l))
-        return false;
-    // The minimum is weighed only after an update check, so only then can it fail.
-    if (!minimo_valido(version.cabecera))
-        return l.fallo_miembro("minimo", tipo_texto::problema_no_version);
-    return true;
+    // The minimum is weighed by the loader once the server has been asked.
+    return leer_cabecera(versiones, version.cabecera, l);
 }
 
 bool leer_juegos(const QJsonObject& raiz, tipo_lista_leida& lista, lector& l) {
@@ -408,10 +411,6 @@ bool juego_de_objeto(const tipo_objeto_lista& o, tipo_final& g) {
 bool version_de_objeto(const tipo_objeto_lista& o, tipo_games_ref& r) {
     lector l(nullptr);
     return leer_version_alternativa(o, r, l);
-}
-
-bool minimo_valido(const tipo_cabecera_lista& c) {
-    return !c.minimo || c.minimo->isEmpty() || version_minima(*c.minimo);
 }
 
 bool analizar_lista(const QByteArray& datos, QJsonObject& raiz, QString& error) {

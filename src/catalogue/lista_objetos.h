@@ -104,5 +104,3 @@ static_assert(num_miembros <= 64);
 bool cabecera_de_objeto(const tipo_objeto_lista& o, tipo_cabecera_lista& c);
 bool juego_de_objeto(const tipo_objeto_lista& o, tipo_final& g);
 bool version_de_objeto(const tipo_objeto_lista& o, tipo_games_ref& r);
-// Whether the header's "minimo", when given, names a program version.
-bool minimo_valido(const tipo_cabecera_lista& c);

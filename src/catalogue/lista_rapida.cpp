@@ -391,11 +391,8 @@ std::optional<tipo_lectura_lista> leer_lista_rapida(const QByteArray& datos) {
 
     r.version.num_cabeceras = cabeceras;
     // Only a list with exactly one header takes part in the update check.
-    if (cabeceras == 1) {
+    if (cabeceras == 1)
         r.version.cabecera = lista.cabecera;
-        if (!minimo_valido(r.version.cabecera))
-            return std::nullopt;
-    }
     r.version_valida = true;
     r.lista_valida = true;
     return r;

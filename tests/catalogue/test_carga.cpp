@@ -75,7 +75,7 @@ protected:
 
     void escribir_lista(const QJsonObject& raiz) { base->escribir("games.json", a_bytes(raiz)); }
     // A minimum that is not a version fails only when the update check runs,
-    // with the list read ahead of the load or not.
+    // once the server was asked, with the list read ahead of the load or not.
     void minimo_que_no_es_version(bool anticipada) {
         QJsonObject cab = cabecera_json("3");
         cab["minimo"] = "pronto";
@@ -85,10 +85,12 @@ protected:
             guion_nuevo();
             vaciar_catalogo();
             version_del_servidor = "0";
+            consultas_servidor = 0;
             opciones.comprobar_actualizaciones = con_comprobacion;
             if (anticipada)
                 anticipar_lista_juegos(base->windows);
             pillar_juegos();
+            EXPECT_EQ(consultas_servidor, con_comprobacion ? 1 : 0);
             if (con_comprobacion) {
                 ASSERT_EQ(guion.errores.size(), 1);
                 EXPECT_TRUE(guion.errores[0].contains("\"minimo\""));
@@ -242,6 +244,57 @@ TEST_F(Carga, NewerListIsOfferedDownloadedAndItsNewsShown) {
     EXPECT_EQ(guion.avisos.size(), 1);
     EXPECT_EQ(r.texto_label7, "List v5");
     EXPECT_EQ(games_final[0].nombre, "Nueva");
+}
+
+// A minimum that names no version does not keep the server from being asked
+// and the newer list from being offered; the load stops on it only after the
+// update and its news, and the next start reads the mended list.
+TEST_F(Carga, AMinimumThatIsNoVersionStopsTheLoadOnlyAfterTheUpdate) {
+    QJsonObject vieja = cabecera_json("3");
+    vieja["minimo"] = "pronto";
+    escribir_lista(raiz_json({juego_json("Vieja")}, {}, vieja));
+    QJsonObject nueva = cabecera_json("5");
+    nueva["novedades"] = "arreglada";
+    lista_descargada = a_bytes(raiz_json({juego_json("Nueva")}, {}, nueva));
+    version_del_servidor = "5";
+    guion.respuestas = {true};
+
+    pillar_juegos();
+
+    EXPECT_EQ(consultas_servidor, 1);
+    EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_lista_nueva]});
+    EXPECT_EQ(descargas, 1);
+    ASSERT_EQ(guion.cajas.size(), 3);
+    EXPECT_EQ(guion.cajas[1].cuerpo, "arreglada");
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(guion.cajas[2].texto, guion.errores[0]);
+    EXPECT_TRUE(guion.errores[0].contains("\"minimo\"")) << guion.errores[0].toStdString();
+    EXPECT_EQ(total_juegos, 0);
+
+    guion_nuevo();
+    vaciar_catalogo();
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join("|").toStdString();
+    EXPECT_EQ(games_final[0].nombre, "Nueva");
+}
+
+// The news heading holds the server's version as a number, whatever zeros
+// or blanks its answer had.
+TEST_F(Carga, NewsHeadingHoldsTheServersVersionAsANumber) {
+    for (const char* respuesta : {"007", " 7 ", "+7"}) {
+        SCOPED_TRACE(respuesta);
+        guion_nuevo();
+        vaciar_catalogo();
+        escribir_lista(raiz_json({juego_json("Vieja")}, {}, cabecera_json("3")));
+        QJsonObject nueva = cabecera_json("7");
+        nueva["novedades"] = "n";
+        lista_descargada = a_bytes(raiz_json({juego_json("Nueva")}, {}, nueva));
+        version_del_servidor = respuesta;
+        guion.respuestas = {true};
+        pillar_juegos();
+        ASSERT_EQ(guion.cajas.size(), 2);
+        EXPECT_EQ(guion.cajas[1].texto, "WHAT'S NEW in Gamelist v7");
+    }
 }
 
 // Each message of the list load is the kind of box its use calls for: the
@@ -477,6 +530,17 @@ const caso_roto casos_rotos[] = {
     {"RefsNotInteger",
      [] {
          return con_juego(2, "refs", QJsonArray{"uno", 0, 0, 0});
+     },
+     "\"refs\""},
+    // Beyond a signed 32-bit integer, as "ciclos", "memoria" and "tipo" are.
+    {"RefsTextBeyond32Bits",
+     [] {
+         return con_juego(2, "refs", QJsonArray{0, "3000000000", 0, 0});
+     },
+     "\"refs\""},
+    {"RefsNumberBeyond32Bits",
+     [] {
+         return con_juego(2, "refs", QJsonArray{qint64(4294967295), 0, 0, 0});
      },
      "\"refs\""},
     {"VersionMemberMissing",

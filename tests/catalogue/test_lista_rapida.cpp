@@ -135,8 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         tipo_caso_rapida{"EscapedKey", con("\"year\":\"\"", R"("ye\u0061r":"")"), false},
         tipo_caso_rapida{"MissingMember", con(",\"year\":\"\"", ""), false},
         tipo_caso_rapida{"WrongType", con("\"gus\":false", "\"gus\":3"), false},
+        // The loader weighs the minimum, after the update check.
         tipo_caso_rapida{"BadMinimum", con("\"version\":\"3\"", R"("version":"3","minimo":"x")"),
-                         false},
+                         true},
+        tipo_caso_rapida{"RefBeyond32Bits",
+                         con("\"refs\":[1,0,0,0]", R"("refs":[1,"3000000000",0,0])"), false},
         tipo_caso_rapida{"NoHeader", con("\"version\":[{\"version\":\"3\"}]", "\"version\":[]"),
                          false},
         tipo_caso_rapida{"TrailingBytes", lista_base() + "x", false},
