@@ -65,7 +65,15 @@ std::vector<tipo_clave> construir_tabla() {
     t.push_back(booleano("opciones", "ayuda", &opciones.mensaje_info, true));
     t.push_back(booleano("opciones", "avanzado", &opciones.avanzado, false));
     t.push_back(entero("opciones", "idioma", &idioma_sel, 200));
-    t.push_back(entero("opciones", "escala", &tipo_config::escala, 120));
+    // Outside the advanced dialog's range (100 % to 300 %) a window would be
+    // drawn at no size, or beyond any screen, with no way left to reach the
+    // dialog and mend it.
+    t.push_back({.seccion = "opciones",
+                 .clave = "escala",
+                 .dato = tipo_dato::entero,
+                 .campo = &tipo_config::escala,
+                 .defecto = 120,
+                 .limites = std::pair{96, 288}});
     t.push_back(ruta("config_dosbox", &tipo_config::config_dosbox, "extras\\config\\dosbox.conf"));
     t.push_back(
         ruta("config_dosbox_x", &tipo_config::config_dosbox_x, "extras\\config\\dosbox-x.conf"));
@@ -145,6 +153,8 @@ QString texto_defecto(const tipo_clave& k, const QString& dir_base) {
 }
 
 int32_t numero(const tipo_clave& k, int32_t n) {
+    if (k.limites && (n < k.limites->first || n > k.limites->second))
+        return k.defecto;
     return k.cero_o_uno && n != 0 ? 1 : n;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct tipo_clave {
     bool solo_lectura = false;
     // Any value but 0 reads as 1.
     bool cero_o_uno = false;
+    // The lowest and highest values taken; any other reads as defecto.
+    std::optional<std::pair<int32_t, int32_t>> limites = {};
 };
 
 // Every key, in the order the file is written (the file's layout is what the

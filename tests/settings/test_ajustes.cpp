@@ -76,6 +76,22 @@ TEST_F(Ajustes, NamesMatchWithoutCaseAndBadIntegersTakeTheDefault) {
     EXPECT_EQ(usuario, "DEMO01");
 }
 
+// A scale outside the advanced dialog's range (100 % to 300 %) is the
+// default 125 %, and so written back; one inside it is kept as it is.
+TEST_F(Ajustes, ScaleOutsideTheDialogsRangeIsTheDefault) {
+    const std::pair<const char*, int> casos[] = {{"0", 120},   {"-96", 120},       {"95", 120},
+                                                 {"96", 96},   {"100", 100},       {"288", 288},
+                                                 {"289", 120}, {"2147483647", 120}};
+    for (const auto& [escrita, leida] : casos) {
+        SCOPED_TRACE(escrita);
+        base.escribir("tarnyx.ini", QByteArray("[opciones]\r\nescala=") + escrita + "\r\n");
+        form_principal_create();
+        EXPECT_EQ(main_config.escala, leida);
+        ASSERT_TRUE(form_principal_close());
+        EXPECT_TRUE(ini().contains(QStringLiteral("\r\nescala=%1\r\n").arg(leida)));
+    }
+}
+
 TEST_F(Ajustes, CloseWritesEveryKeyInOrderAndKeepsTheServerSection) {
     base.escribir("tarnyx.ini", "[servidor]\r\nusuario=DEMO01\r\n[opciones]\r\nmotor_msdos=3\r\n"
                                 "apple2_joy=1\r\n");
