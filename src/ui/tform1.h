@@ -181,7 +181,9 @@ private:
     void Image9Click();
     void Timer2Timer();
     void Timer3Timer();
-    void StringGrid1KeyUp(int tecla, Qt::KeyboardModifiers modificadores);
+    // A key released in the grid; digito is the digit of a number row key,
+    // else -1.
+    void StringGrid1KeyUp(int tecla, int digito);
     void buscar_tecleado(QChar c);
 
     // Details panel (tform1_detalles.cpp).
@@ -198,6 +200,9 @@ private:
     // Whether the grid saw the press of the Enter key whose release comes
     // next; a release alone belongs to a key pressed in a dialog now closed.
     bool enter_pulsado_ = false;
+    // Whether the press of the click under way changed the row, which filled
+    // the details already.
+    bool refrescado_en_pulsacion_ = false;
     bool arrancado_ = false;
     bool arranque_terminado_ = false;
     // Maps the pages of the window's picture before its first paint.

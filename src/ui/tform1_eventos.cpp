@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTimer>
+#include <utility>
 
 // Choosing a system: which controls it enables, hides or shows.
 //                      button           motor  genres info   adv.   extras combo  group        help
@@ -84,12 +85,21 @@ void TForm1::conectar_eventos() {
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
             [this](int fila, int, int fila_antes, int) {
-                if (fila != fila_antes)
+                if (fila != fila_antes) {
                     StringGrid1Click();
+                    refrescado_en_pulsacion_ = true;
+                }
             });
-    connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
+    // A press on another row has filled the details through the change of
+    // row; its release would decode and blur the preview again. A click on
+    // the current row still refreshes, which restarts the slideshow.
+    connect(StringGrid1, &QTableWidget::cellClicked, this, [this] {
+        if (!std::exchange(refrescado_en_pulsacion_, false))
+            StringGrid1Click();
+    });
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { ejecutar_juego(); });
     StringGrid1->installEventFilter(this);
+    StringGrid1->viewport()->installEventFilter(this);
     connect(Image2, &TImagen::clicked, this, &TForm1::Image2Click);
     connect(Image6, &TImagen::clicked, this, &TForm1::Image6Click);
     connect(Image7, &TImagen::clicked, this, &TForm1::Image7Click);

@@ -3,6 +3,7 @@
 #include "ui/tform1.h"
 
 #include "catalogue/juegos.h"
+#include "platform/teclado.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 #include "ui/escala.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,19 @@ bool es_enter(int tecla) {
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
 
+// The digit of a key of the number row, by the key and not by the symbol the
+// layout puts on it; the keypad's digits are other keys, which take no part
+// in the search. -1 for any other key.
+int digito_tecleado(const QKeyEvent& k) {
+    if (k.nativeScanCode() != 0 || k.nativeVirtualKey() != 0)
+        return digito_de_tecla(k.nativeScanCode(), k.nativeVirtualKey());
+    // An event the window system did not make has only the symbol.
+    const int t = k.key();
+    if (t < Qt::Key_0 || t > Qt::Key_9 || k.modifiers().testFlag(Qt::KeypadModifier))
+        return -1;
+    return t - Qt::Key_0;
+}
+
 } // namespace
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* e) {
@@ -101,25 +116,27 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* e) {
     } else if (objeto == StringGrid1 && e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->isAutoRepeat())
-            StringGrid1KeyUp(k->key(), k->modifiers());
+            StringGrid1KeyUp(k->key(), digito_tecleado(*k));
     } else if (objeto == StringGrid1 && e->type() == QEvent::FocusOut) {
         enter_pulsado_ = false;
+    } else if (objeto == StringGrid1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        // A new click: nothing of it has refreshed the details yet.
+        refrescado_en_pulsacion_ = false;
     }
     return QWidget::eventFilter(objeto, e);
 }
 
-void TForm1::StringGrid1KeyUp(int tecla, Qt::KeyboardModifiers modificadores) {
+void TForm1::StringGrid1KeyUp(int tecla, int digito) {
     if (es_enter(tecla)) {
-        // An Enter pressed elsewhere (in a dialog that closed on it) is
-        // released here without a press: it is not the user's Enter.
-        if (!enter_pulsado_)
-            return;
-        enter_pulsado_ = false;
         // The release of the Enter that started the program, or that closed a
-        // message during a launch, must not start a game.
+        // message during a launch, must not start a game: it only clears the
+        // flag, so the user's next Enter launches.
+        const bool pulsado_aqui = std::exchange(enter_pulsado_, false);
         if (estoy_ejecutando)
             estoy_ejecutando = false;
-        else
+        // An Enter pressed elsewhere (in a dialog that closed on it) is
+        // released here without a press: it never starts a game.
+        else if (pulsado_aqui)
             ejecutar_juego();
         return;
     }
@@ -127,11 +144,10 @@ void TForm1::StringGrid1KeyUp(int tecla, Qt::KeyboardModifiers modificadores) {
         estoy_ejecutando = false;
         return;
     }
-    // The digits of the main keyboard only: those of the keypad are other
-    // keys, which take no part in the search.
-    const bool digito =
-        tecla >= Qt::Key_0 && tecla <= Qt::Key_9 && !modificadores.testFlag(Qt::KeypadModifier);
-    if (digito || (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)) {
+    if (digito >= 0) {
+        estoy_ejecutando = false;
+        buscar_tecleado(QChar(u'0' + digito));
+    } else if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) {
         estoy_ejecutando = false;
         buscar_tecleado(QChar(tecla).toLower());
     }

@@ -269,6 +269,35 @@ TEST_F(DetallesVentana, ClickOnTheCurrentRowRestartsTheSlideshowAndKeepsTheVersi
     EXPECT_EQ(opciones.version, 2);
 }
 
+// The press on another row fills the details; its release does not decode
+// and blur the picture a second time, nor restart the slideshow. A click on
+// the current row refreshes once.
+TEST_F(DetallesVentana, AClickOnAnotherRowFillsTheDetailsOnce) {
+    const int presente = juego("Alpha"), ausente = juego("Beta", 0, 1, true);
+    for (int n : {presente, ausente})
+        games_final[size_t(n)].image_name = "escena";
+    imagen("escena", 0, captura_escena(QColor(70, 110, 190), "TEST"));
+    imagen("escena", 1, captura_lisa(QColor(0, 200, 0)));
+    listar();
+    elegir(presente);
+
+    QWidget* zona = f1->StringGrid1->viewport();
+    const auto centro = [&](int n) {
+        return f1->StringGrid1->visualRect(f1->StringGrid1->model()->index(fila_de(n), 0)).center();
+    };
+    QTest::mousePress(zona, Qt::LeftButton, {}, centro(ausente));
+    EXPECT_EQ(opciones.juego_actual, ausente);
+    const qint64 tras_pulsar = f1->Image1->pixmap().cacheKey();
+    f1->image_num = 1; // as after a step of the slideshow
+    QTest::mouseRelease(zona, Qt::LeftButton, {}, centro(ausente));
+    EXPECT_EQ(f1->Image1->pixmap().cacheKey(), tras_pulsar) << "the preview was made again";
+    EXPECT_EQ(f1->image_num, 1) << "the slideshow started again";
+
+    QTest::mouseClick(zona, Qt::LeftButton, {}, centro(ausente));
+    EXPECT_NE(f1->Image1->pixmap().cacheKey(), tras_pulsar);
+    EXPECT_EQ(f1->image_num, 0);
+}
+
 TEST_F(DetallesVentana, ExtrasButtonsOpenEveryFileAndOfferTheExtrasOfAMissingOne) {
     abridor_prueba abridor;
     const int n = juego("Loom"), solo = juego("Solo");

@@ -5,7 +5,9 @@
 #include "settings/config.h"
 #include "settings/opciones.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -115,19 +117,57 @@ TEST_F(Rejilla, KeypadDigitsTakeNoPartInTheSearch) {
     EXPECT_FALSE(estoy_ejecutando);
 }
 
-// An Enter released over the grid whose press went elsewhere (to a dialog
-// that closed on it) starts nothing; a whole Enter in the grid does.
-TEST_F(Rejilla, EnterReleasedWithoutItsPressDoesNotLaunch) {
+// An Enter released over the grid whose press went elsewhere (to a message
+// shown by a launch, closed on it) starts nothing, but it clears the flag
+// the launch raised: the next whole Enter launches.
+TEST_F(Rejilla, EnterReleasedWithoutItsPressClearsTheFlagButNeverLaunches) {
     elegir_fila(3);
-    estoy_ejecutando = false;
+    estoy_ejecutando = true;
+    QTest::keyRelease(f1->StringGrid1, Qt::Key_Return);
+    EXPECT_FALSE(estoy_ejecutando);
+    soltar(f1->StringGrid1, Qt::Key_Return);
+    EXPECT_TRUE(estoy_ejecutando); // a launch raises it first thing
+    estoy_ejecutando = true;
+    QTest::keyRelease(f1->StringGrid1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(estoy_ejecutando);
+
+    // With the flag down, a release alone starts nothing.
     QTest::keyRelease(f1->StringGrid1, Qt::Key_Return);
     QTest::keyRelease(f1->StringGrid1, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(estoy_ejecutando) << "a launch started";
     soltar(f1->StringGrid1, Qt::Key_Return);
-    EXPECT_TRUE(estoy_ejecutando); // a launch raises it first thing
+    EXPECT_TRUE(estoy_ejecutando);
     // The release that belonged to that press is spent.
     estoy_ejecutando = false;
     QTest::keyRelease(f1->StringGrid1, Qt::Key_Return);
+    EXPECT_FALSE(estoy_ejecutando);
+}
+
+// The number row types digits into the search by its keys, whatever symbol
+// the layout puts on them (the French one gives "&", "é", "à" without
+// Shift); the keypad's keys are other keys. Each event carries the codes
+// Windows (the virtual key) and X11 or Wayland (the key code) give that key.
+TEST_F(Rejilla, NumberRowKeysTypeTheirDigitsUnderAnyLayout) {
+    struct tipo_tecla {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        quint32 codigo, virtual_;
+        const char* texto;
+    };
+    const tipo_tecla teclas[] = {
+        {Qt::Key_Ampersand, Qt::NoModifier, 10, 0x31, "&"},     // "1"
+        {Qt::Key_Eacute, Qt::NoModifier, 11, 0x32, "\xC3\xA9"}, // "2"
+        {Qt::Key_Agrave, Qt::NoModifier, 19, 0x30, "\xC3\xA0"}, // "0"
+        {Qt::Key_1, Qt::KeypadModifier, 87, 0x61, "1"},         // the keypad's "1"
+        {Qt::Key_A, Qt::NoModifier, 24, 0x41, "a"},             // French "A"
+    };
+    elegir_fila(5);
+    for (const tipo_tecla& t : teclas) {
+        QKeyEvent e(QEvent::KeyRelease, t.tecla, t.modificadores, t.codigo, t.virtual_, 0,
+                    QString::fromUtf8(t.texto));
+        QApplication::sendEvent(f1->StringGrid1, &e);
+    }
+    EXPECT_EQ(f1->search_text, QStringLiteral("120a"));
     EXPECT_FALSE(estoy_ejecutando);
 }
 
