@@ -12,6 +12,7 @@
 #include "support/zip_prueba.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 #include <zlib.h>
 
@@ -319,13 +320,27 @@ TEST_F(Pipeline, SinFilaNiEmuladorNoSeLanzaNada) {
     EXPECT_FALSE(g.hubo_arranque());
 }
 
+// The package is there, but its program is no program: a text, which would
+// need wine, and a native program that cannot be started. Nothing on the
+// machine's PATH (wine, a native build of the emulator) takes part.
 TEST_F(Pipeline, EmuladorQueNoPuedeArrancarSeExplica) {
-    juego(motor_snes, "SNES");
-    // The package is there, but its program is no program.
-    base.escribir("extras/ares/ares.exe", "texto");
-    form_principal_execute();
-    ASSERT_EQ(guion.errores.size(), 1);
-    EXPECT_TRUE(guion.errores[0].contains("ares.exe")) << guion.errores[0].toStdString();
+    const std::pair<const char*, QByteArray> casos[] = {{"text", "texto"},
+                                                        {"broken ELF", "\x7f"
+                                                                       "ELF roto"}};
+    struct tipo_path {
+        QByteArray antes = qgetenv("PATH");
+        ~tipo_path() { qputenv("PATH", antes); }
+    } path;
+    qputenv("PATH", (base.host + "sin_programas").toUtf8());
+    for (const auto& [nombre, contenido] : casos) {
+        SCOPED_TRACE(nombre);
+        guion.limpiar();
+        juego(motor_snes, "SNES");
+        base.escribir("extras/ares/ares.exe", contenido);
+        form_principal_execute();
+        ASSERT_EQ(guion.errores.size(), 1);
+        EXPECT_TRUE(guion.errores[0].contains("ares.exe")) << guion.errores[0].toStdString();
+    }
 }
 
 TEST_F(Pipeline, MsDosEscribeStartBatYArrancaDosboxX) {

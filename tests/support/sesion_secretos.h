@@ -1,0 +1,10 @@
+// A credential store for the tests that need one, never the user's own: the
+// test program starts itself again inside a D-Bus session of its own, with a
+// throwaway HOME (removed afterwards) and its own gnome-keyring.
+#pragma once
+
+// Starts the program again inside that session and does not return. Returns
+// inside the session (with TARNYX_SECRET_SERVICE set to 1), and without the
+// tools or when the session cannot start (TARNYX_SECRET_SERVICE unset: the
+// tests that need a store skip).
+void entrar_en_sesion_de_secretos(int argc, char** argv);
