@@ -59,9 +59,9 @@ constexpr tipo_fila_propia tabla[] = {
       u"Das Passwort konnte nicht im Passwortspeicher des Systems abgelegt werden und wird "
       u"beim nächsten Mal erneut abgefragt. Prüfe, ob der Passwortspeicher (der Schlüsselbund "
       u"des Desktops) läuft und entsperrt ist.",
-      u"Le mot de passe n'a pas pu être conservé dans le magasin de mots de passe du système ; "
-      u"il sera demandé de nouveau la prochaine fois. Vérifiez que le magasin de mots de passe "
-      u"(le trousseau du bureau) est lancé et déverrouillé.",
+      u"Le mot de passe n'a pas pu être conservé dans le gestionnaire de mots de passe du "
+      u"système ; il sera demandé de nouveau la prochaine fois. Vérifiez que le gestionnaire de "
+      u"mots de passe (le trousseau du bureau) est lancé et déverrouillé.",
       u"Non è stato possibile salvare la password nell'archivio delle password del sistema; "
       u"verrà chiesta di nuovo la prossima volta. Controlla che l'archivio delle password (il "
       u"portachiavi del desktop) sia avviato e sbloccato."}},
@@ -69,11 +69,11 @@ constexpr tipo_fila_propia tabla[] = {
      {u"el almacén de contraseñas solo se puede usar con el programa en marcha",
       u"the password store can only be used while the program is running",
       u"der Passwortspeicher ist nur bei laufendem Programm verfügbar",
-      u"le magasin de mots de passe n'est utilisable que pendant l'exécution du programme",
+      u"le gestionnaire de mots de passe n'est utilisable que pendant l'exécution du programme",
       u"l'archivio delle password si può usare solo con il programma in esecuzione"}},
     {error_inesperado,
      {u"Se ha producido un error inesperado. El programa sigue en marcha.\n\n%1",
-      u"An unexpected error occurred. The program carries on.\n\n%1",
+      u"An unexpected error occurred. The program continues.\n\n%1",
       u"Ein unerwarteter Fehler ist aufgetreten. Das Programm läuft weiter.\n\n%1",
       u"Une erreur inattendue s'est produite. Le programme continue.\n\n%1",
       u"Si è verificato un errore imprevisto. Il programma continua.\n\n%1"}},
@@ -120,7 +120,7 @@ constexpr tipo_fila_propia tabla[] = {
     {programa_no_arranca,
      {u"No se ha podido ejecutar \"%1\". Comprueba que el emulador está bien instalado y que se "
       u"puede ejecutar.",
-      u"\"%1\" could not be run. Check that the emulator is installed properly and may be run.",
+      u"\"%1\" could not be run. Check that the emulator is installed properly and can be run.",
       u"\"%1\" konnte nicht ausgeführt werden. Prüfe, ob der Emulator richtig installiert und "
       u"ausführbar ist.",
       u"Impossible d'exécuter « %1 ». Vérifiez que l'émulateur est correctement installé et "
@@ -131,7 +131,7 @@ constexpr tipo_fila_propia tabla[] = {
     // Files.
     {fichero_no_legible,
      {u"No se puede leer el fichero \"%1\". Comprueba que existe y que se puede leer.",
-      u"Cannot read the file \"%1\". Check that it exists and may be read.",
+      u"Cannot read the file \"%1\". Check that it exists and can be read.",
       u"Die Datei \"%1\" kann nicht gelesen werden. Prüfe, ob sie existiert und lesbar ist.",
       u"Impossible de lire le fichier « %1 ». Vérifiez qu'il existe et qu'il est lisible.",
       u"Impossibile leggere il file \"%1\". Controlla che esista e sia leggibile."}},
@@ -165,7 +165,7 @@ constexpr tipo_fila_propia tabla[] = {
     {estilo_no_aplicado,
      {u"No se puede aplicar el estilo visual \"%1\". El programa sigue con el estilo del "
       u"sistema.",
-      u"The visual style \"%1\" cannot be applied. The program carries on with the system's "
+      u"The visual style \"%1\" cannot be applied. The program continues with the system's "
       u"style.",
       u"Der visuelle Stil \"%1\" kann nicht angewendet werden. Das Programm läuft mit dem Stil "
       u"des Systems weiter.",
@@ -219,7 +219,8 @@ constexpr tipo_fila_propia tabla[] = {
      {u"el juego %1 no es un objeto.", u"game %1 is not an object.", u"Spiel %1 ist kein Objekt.",
       u"le jeu %1 n'est pas un objet.", u"il gioco %1 non è un oggetto."}},
     {lugar_cabecera,
-     {u" de la cabecera", u" of the header", u" im Kopf", u" de l'en-tête", u" dell'intestazione"}},
+     {u" de la cabecera", u" of the header", u" im Kopfbereich", u" de l'en-tête",
+      u" dell'intestazione"}},
     {lugar_ref,
      {u" de la versión %1 de \"games_ref\"", u" of version %1 of \"games_ref\"",
       u" in Version %1 von \"games_ref\"", u" de la version %1 de « games_ref »",
@@ -259,14 +260,23 @@ constexpr tipo_fila_propia tabla[] = {
 
     // Windows and prompts.
     {password_de,
-     {u"Contraseña de %1:", u"Password for %1:", u"Passwort für %1:", u"Mot de passe de %1 :",
-      u"Password di %1:"}},
+     {u"Contraseña de la cuenta %1 en %2:", u"Password for the account %1 on %2:",
+      u"Passwort für das Konto %1 auf %2:", u"Mot de passe du compte %1 sur %2 :",
+      u"Password per l'account %1 su %2:"}},
+    {password_en_almacen,
+     {u"La contraseña se guarda en el almacén de contraseñas del sistema.",
+      u"The password is kept in the system's password store.",
+      u"Das Passwort wird im Passwortspeicher des Systems abgelegt.",
+      u"Le mot de passe est conservé dans le gestionnaire de mots de passe du système.",
+      u"La password viene conservata nell'archivio delle password del sistema."}},
     {escala, {u"Escala", u"Scale", u"Skalierung", u"Échelle", u"Scala"}},
 
     {ocupado_comprobando,
-     {u"Comprobando...", u"Checking...", u"Prüfen...", u"Vérification...", u"Verifica..."}},
+     {u"Comprobando...", u"Checking...", u"Wird geprüft...", u"Vérification...",
+      u"Verifica in corso..."}},
     {ocupado_conectando,
-     {u"Conectando...", u"Connecting...", u"Verbinden...", u"Connexion...", u"Connessione..."}},
+     {u"Conectando...", u"Connecting...", u"Verbindung wird hergestellt...", u"Connexion...",
+      u"Connessione..."}},
     {ocupado_cancelando,
      {u"Cancelando...", u"Cancelling...", u"Wird abgebrochen...", u"Annulation...",
       u"Annullamento..."}},

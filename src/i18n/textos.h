@@ -71,8 +71,9 @@ enum class tipo_texto : int {
     problema_no_version,
 
     // Windows and prompts.
-    password_de, // %1 the account name
-    escala,      // the scale track bar's title in the advanced settings dialog
+    password_de,         // %1 the account name, %2 the server's host
+    password_en_almacen, // where the password typed is kept
+    escala,              // the scale track bar's title in the advanced settings dialog
 
     // The busy window: its words for the modes of ours, its cancel, its
     // figures.

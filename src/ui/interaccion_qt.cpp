@@ -6,6 +6,7 @@
 #include "i18n/saltos.h"
 #include "i18n/textos.h"
 #include "interaccion/trabajo.h"
+#include "settings/config.h"
 #include "ui/escala.h"
 #include "ui/tform1.h"
 #include "ui/tform5.h"
@@ -14,8 +15,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QUrl>
 #include <cstdlib>
 #include <optional>
 #include <type_traits>
@@ -137,15 +140,26 @@ bool preguntar(tipo_icono icono, tipo_botones botones, const QString& texto) {
     });
 }
 
-std::optional<QString> pedir_password(const QString& usuario) {
-    // The account name is shown so the user knows which password is meant.
+std::optional<QString> pedir_password(const QString& cuenta) {
+    // The account and the server's host are shown so the user knows which
+    // password is meant, and where it will be kept.
+    const QString host = QUrl(url_base).host();
+    const QString rotulo =
+        texto_propio(tipo_texto::password_en_almacen) + u'\n' +
+        texto_propio(tipo_texto::password_de).arg(cuenta, host.isEmpty() ? url_base : host);
     return en_ventana([&]() -> std::optional<QString> {
         QInputDialog d(padre());
         d.setObjectName(QStringLiteral("pedir_password"));
         d.setWindowTitle(titulo());
-        d.setLabelText(texto_propio(tipo_texto::password_de).arg(usuario));
+        d.setLabelText(rotulo);
         d.setTextEchoMode(QLineEdit::Password);
         d.setInputMode(QInputDialog::TextInput);
+        // Of a fixed size, as a message box: a window manager draws the
+        // resize handle of a resizable window as a stray frame under the
+        // buttons. The size hint builds the dialog's layout.
+        d.sizeHint();
+        if (QLayout* l = d.layout())
+            l->setSizeConstraint(QLayout::SetFixedSize);
         if (d.exec() != QDialog::Accepted)
             return std::nullopt;
         return d.textValue();

@@ -71,3 +71,42 @@ TEST(TablaPropiaEntera, DetailLineUnderTheSentence) {
               QStringLiteral("Phrase."));
     idioma_ind = antes;
 }
+
+// Wordings native speakers read wrongly: a permission ("may be run"), a
+// button ("Prüfen..." for "checking"), an order ("Verifica..."), the wrong
+// word ("magasin" for a password manager). Each row holds the text as it
+// must read, and no row of any language keeps the old wording.
+TEST(TablaPropiaEntera, WordingsAsNativeSpeakersReadThem) {
+    struct tipo_redaccion {
+        tipo_texto clave;
+        int idioma;
+        const char* contiene;
+    };
+    const tipo_redaccion casos[] = {
+        {tipo_texto::programa_no_arranca, idioma_ingles, "and can be run."},
+        {tipo_texto::fichero_no_legible, idioma_ingles, "and can be read."},
+        {tipo_texto::error_inesperado, idioma_ingles, "The program continues."},
+        {tipo_texto::estilo_no_aplicado, idioma_ingles, "The program continues with"},
+        {tipo_texto::lugar_cabecera, idioma_aleman, " im Kopfbereich"},
+        {tipo_texto::ocupado_comprobando, idioma_aleman, "Wird geprüft..."},
+        {tipo_texto::ocupado_conectando, idioma_aleman, "Verbindung wird hergestellt..."},
+        {tipo_texto::password_no_guardada, idioma_frances, "gestionnaire de mots de passe"},
+        {tipo_texto::almacen_sin_programa, idioma_frances, "gestionnaire de mots de passe"},
+        {tipo_texto::ocupado_comprobando, idioma_italiano, "Verifica in corso..."},
+        {tipo_texto::password_de, idioma_italiano, "Password per "},
+    };
+    for (const tipo_redaccion& c : casos)
+        EXPECT_TRUE(texto_propio(c.clave, c.idioma).contains(QString::fromUtf8(c.contiene)))
+            << c.contiene << " in " << texto_propio(c.clave, c.idioma).toStdString();
+
+    const char* const viejas[] = {"may be run", "may be read",   "carries on",
+                                  "im Kopf\"",  "Prüfen...",     "Verbinden...",
+                                  "magasin",    "Verifica...\"", "Password di"};
+    for (const tipo_fila_propia& fila : tabla_propia())
+        for (int l = 0; l < num_idiomas; ++l) {
+            const QString t = QString::fromUtf16(fila.textos[size_t(l)]) + u'"';
+            for (const char* vieja : viejas)
+                EXPECT_FALSE(t.contains(QString::fromUtf8(vieja)))
+                    << vieja << " in " << t.toStdString();
+        }
+}

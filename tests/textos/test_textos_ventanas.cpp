@@ -34,6 +34,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMessageBox>
@@ -427,4 +428,33 @@ TEST_F(TextosVentanas, QtTextsFollowEveryChange) {
     // The advanced dialog's scale title changes with the rest.
     EXPECT_EQ(Form4->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QString::fromUtf8("Échelle"));
+}
+
+// The password prompt says which password it asks for (the account on the
+// server's host) and where it is kept, and is of a fixed size: a window
+// manager draws a resizable window's resize handle under its buttons.
+TEST_F(TextosVentanas, PasswordPromptNamesTheAccountTheHostAndTheStore) {
+    elegir_idioma(idioma_italiano);
+    const QString antes = url_base;
+    url_base = QStringLiteral("https://descargas.example.net:8443");
+    QString rotulo;
+    bool fijo = false;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (d == nullptr || !d->isVisible())
+            return;
+        t.stop();
+        rotulo = d->labelText();
+        fijo = d->minimumSize() == d->maximumSize();
+        d->reject();
+    });
+    t.start();
+    pedir_password(QStringLiteral("demo01"));
+    url_base = antes;
+    EXPECT_EQ(rotulo, texto_propio(tipo_texto::password_en_almacen) + u'\n' +
+                          QString::fromUtf8("Password per l'account demo01 su "
+                                            "descargas.example.net:"));
+    EXPECT_TRUE(fijo);
 }
