@@ -286,6 +286,64 @@ constexpr tipo_fila_propia tabla[] = {
     {ocupado_ficheros, {u"%1 ficheros", u"%1 files", u"%1 Dateien", u"%1 fichiers", u"%1 file"}},
 
     {detalle, {u"Detalle: %1", u"Details: %1", u"Details: %1", u"Détails : %1", u"Dettagli: %1"}},
+
+    // The search over every system.
+    {busqueda_boton,
+     {u"Buscar un juego en todos los sistemas (Ctrl+F)", u"Find a game in every system (Ctrl+F)",
+      u"Ein Spiel in allen Systemen suchen (Strg+F)",
+      u"Rechercher un jeu dans tous les systèmes (Ctrl+F)",
+      u"Cerca un gioco in tutti i sistemi (Ctrl+F)"}},
+    {busqueda_pista,
+     {u"Nombre del juego, en cualquier sistema", u"Name of the game, in any system",
+      u"Name des Spiels, in jedem System", u"Nom du jeu, dans n'importe quel système",
+      u"Nome del gioco, in qualsiasi sistema"}},
+    {busqueda_col_juego, {u"Juego", u"Game", u"Spiel", u"Jeu", u"Gioco"}},
+    {busqueda_col_sistema, {u"Sistema", u"System", u"System", u"Système", u"Sistema"}},
+    {busqueda_col_anio, {u"Año", u"Year", u"Jahr", u"Année", u"Anno"}},
+    {busqueda_col_estado, {u"Estado", u"Status", u"Status", u"État", u"Stato"}},
+    {busqueda_en_disco, {u"En el disco", u"On disk", u"Vorhanden", u"Sur le disque", u"Sul disco"}},
+    {busqueda_sin_descargar,
+     {u"Por descargar", u"Not downloaded", u"Nicht vorhanden", u"À télécharger", u"Da scaricare"}},
+    {busqueda_ayuda,
+     {u"Flechas: elegir · Intro: ir al juego · Esc: cerrar",
+      u"Arrows: choose · Enter: go to the game · Esc: close",
+      u"Pfeiltasten: wählen · Eingabe: zum Spiel · Esc: schließen",
+      u"Flèches : choisir · Entrée : aller au jeu · Échap : fermer",
+      u"Frecce: scegli · Invio: vai al gioco · Esc: chiudi"}},
+    {busqueda_ninguno,
+     {u"Ningún juego coincide.", u"No game matches.", u"Kein Spiel passt.",
+      u"Aucun jeu ne correspond.", u"Nessun gioco corrisponde."}},
+    {busqueda_oculto_generos,
+     {u"\"%1\" no aparece en la lista: ninguno de sus géneros está marcado en los filtros.",
+      u"\"%1\" is not in the list: none of its genres is checked in the filters.",
+      u"\"%1\" steht nicht in der Liste: keines seiner Genres ist in den Filtern angehakt.",
+      u"« %1 » n'est pas dans la liste : aucun de ses genres n'est coché dans les filtres.",
+      u"\"%1\" non è nell'elenco: nessuno dei suoi generi è selezionato nei filtri."}},
+    {busqueda_oculto_disponibles,
+     {u"\"%1\" no aparece en la lista: no está en el disco y está marcado \"%2\".",
+      u"\"%1\" is not in the list: it is not on disk and \"%2\" is checked.",
+      u"\"%1\" steht nicht in der Liste: es ist nicht vorhanden und \"%2\" ist angehakt.",
+      u"« %1 » n'est pas dans la liste : il n'est pas sur le disque et « %2 » est coché.",
+      u"\"%1\" non è nell'elenco: non è sul disco ed è selezionato \"%2\"."}},
+    {busqueda_oculto_ambos,
+     {u"\"%1\" no aparece en la lista: ninguno de sus géneros está marcado y, como no está en el "
+      u"disco, también lo oculta \"%2\".",
+      u"\"%1\" is not in the list: none of its genres is checked, and as it is not on disk "
+      u"\"%2\" hides it too.",
+      u"\"%1\" steht nicht in der Liste: keines seiner Genres ist angehakt, und da es nicht "
+      u"vorhanden ist, blendet \"%2\" es ebenfalls aus.",
+      u"« %1 » n'est pas dans la liste : aucun de ses genres n'est coché et, comme il n'est pas "
+      u"sur le disque, « %2 » le masque aussi.",
+      u"\"%1\" non è nell'elenco: nessuno dei suoi generi è selezionato e, non essendo sul "
+      u"disco, lo nasconde anche \"%2\"."}},
+    {busqueda_mostrar, {u"Mostrarlo", u"Show it", u"Anzeigen", u"L'afficher", u"Mostralo"}},
+    {busqueda_confirmar,
+     {u"Pulsa Intro otra vez o \"%1\" para quitar el filtro y mostrarlo.",
+      u"Press Enter again or \"%1\" to turn the filter off and show it.",
+      u"Drücke erneut die Eingabetaste oder \"%1\", um den Filter auszuschalten und es "
+      u"anzuzeigen.",
+      u"Appuyez de nouveau sur Entrée ou sur « %1 » pour désactiver le filtre et l'afficher.",
+      u"Premi di nuovo Invio o \"%1\" per disattivare il filtro e mostrarlo."}},
 };
 
 constexpr bool en_orden() {

@@ -86,6 +86,23 @@ enum class tipo_texto : int {
     // The line that carries a library's own words under a sentence.
     detalle, // %1 those words
 
+    // The search over every system.
+    busqueda_boton,     // the search button's tooltip
+    busqueda_pista,     // the empty search field
+    busqueda_col_juego, // column headers of the results
+    busqueda_col_sistema,
+    busqueda_col_anio,
+    busqueda_col_estado,
+    busqueda_en_disco, // the game is on disk
+    busqueda_sin_descargar,
+    busqueda_ayuda,              // the keys of the box
+    busqueda_ninguno,            // nothing matches
+    busqueda_oculto_generos,     // %1 the game
+    busqueda_oculto_disponibles, // %1 the game, %2 the caption of "only available games"
+    busqueda_oculto_ambos,       // %1 the game, %2 the same caption
+    busqueda_mostrar,            // the button that turns the filter off
+    busqueda_confirmar,          // %1 that button's caption
+
     num_textos
 };
 

@@ -2,6 +2,7 @@
 #include "ui/tform1.h"
 
 #include "catalogue/vista.h"
+#include "ui/busqueda.h"
 #include "ui/casilla.h"
 #include "ui/escala.h"
 #include "ui/imagenes.h"
@@ -227,6 +228,7 @@ TForm1::TForm1(QWidget* padre) : QWidget(padre) {
     // than each being told of the change afterwards.
     escalar_ventana(this, QSize(form1_ancho, form1_alto), form1_fuente, 96);
     crear_controles();
+    instalar_busqueda(*this);
     conectar_eventos();
     form_create();
 }

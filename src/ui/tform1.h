@@ -6,7 +6,8 @@
 //
 // Pieces: tform1.cpp (controls and layout), tform1_eventos.cpp (click
 // handlers, system switch), tform1_rejilla.cpp (grid painting, keyboard,
-// type-ahead), tform1_ciclo.cpp (create, first show, scaling, close).
+// type-ahead), tform1_ciclo.cpp (create, first show, scaling, close); the
+// search over every system is a box of its own (busqueda.h).
 #pragma once
 
 #include "catalogue/vista.h"

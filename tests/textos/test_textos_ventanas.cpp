@@ -20,6 +20,7 @@
 #include "platform/rutas.h"
 #include "settings/config.h"
 #include "ui/ayuda.h"
+#include "ui/busqueda.h"
 #include "ui/idioma_ventanas.h"
 #include "ui/programa.h"
 #include "ui/tform1.h"
@@ -37,6 +38,7 @@
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -377,6 +379,19 @@ TEST_P(TextosVentanas, EveryVisibleTextComesFromATable) {
                   QString::fromUtf8(botones_esperados[idioma].cancelar));
     }
     EXPECT_TRUE(cancelar_visto);
+
+    // The search box, on a game the genre filter hides, with the offer to
+    // show it made.
+    auto* caja = Form1->findChild<TBusqueda*>(QStringLiteral("Panel1"));
+    ASSERT_NE(caja, nullptr);
+    Form1->CheckBox3->setChecked(false);
+    caja->abrir();
+    caja->Edit1->setText(QStringLiteral("prueba"));
+    caja->aceptar();
+    ASSERT_TRUE(caja->Button1->isVisible());
+    recoger(Form1, v);
+    caja->cerrar();
+    Form1->CheckBox3->setChecked(true);
 
     const tipo_origenes origenes(idioma);
     QStringList ajenos;
