@@ -46,8 +46,11 @@ struct tipo_cifras {
     void imprimir(const char* que) {
         std::sort(pared.begin(), pared.end());
         std::sort(cpu.begin(), cpu.end());
-        std::printf("%-40s median %6.2f ms, max %6.2f ms wall; median %6.2f, max %6.2f ms cpu\n",
-                    que, pared[pared.size() / 2], pared.back(), cpu[cpu.size() / 2], cpu.back());
+        const size_t p95 = pared.size() * 95 / 100;
+        std::printf("%-38s wall: median %6.2f, 95%% %6.2f, max %6.2f ms; cpu: median %6.2f, max "
+                    "%6.2f ms\n",
+                    que, pared[pared.size() / 2], pared[p95], pared.back(), cpu[cpu.size() / 2],
+                    cpu.back());
     }
 };
 
@@ -93,6 +96,9 @@ int main(int argc, char** argv) {
                 caja->Edit1->insert(QString(letra));
                 caja->repaint();
                 tecla.anadir(ms_desde(t0), cpu_ms() - c0);
+                if (qEnvironmentVariableIsSet("BENCH_DETALLE"))
+                    std::printf("  %-16s %7.2f ms cpu\n", qPrintable(caja->Edit1->text()),
+                                tecla.cpu.back());
             }
             resultados_max =
                 std::max(resultados_max, static_cast<size_t>(caja->ListView1->model()->rowCount()));
@@ -114,10 +120,19 @@ int main(int argc, char** argv) {
     apertura.imprimir("open the box (index, texts, paint)");
     solo_busqueda.imprimir("matching alone (buscar_juegos)");
     tecla.imprimir("keystroke to repainted results");
-    const double peor = tecla.pared.back();
-    std::printf(
-        "keystroke to repainted results: max %.2f ms wall against the goal of %.0f ms: %s\n", peor,
-        meta_ms, peor < meta_ms ? "met" : "NOT met");
+    // Other programs' work counts in the wall clock of a busy machine, never
+    // in this thread's CPU time: both are weighed against the goal.
+    const double peor = tecla.pared.back(), peor_cpu = tecla.cpu.back();
+    double carga = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &carga) != 1)
+            carga = 0;
+        std::fclose(f);
+    }
+    std::printf("keystroke to repainted results against the goal of %.0f ms: max %.2f ms wall "
+                "(load average %.1f): %s; max %.2f ms cpu: %s\n",
+                meta_ms, peor, carga, peor < meta_ms ? "met" : "NOT met", peor_cpu,
+                peor_cpu < meta_ms ? "met" : "NOT met");
     ventana.close();
     return 0;
 }
