@@ -38,7 +38,7 @@ constexpr QRect rect_aviso(8, 338, 474, 56);
 constexpr QRect rect_mostrar(488, 346, 104, 28);
 constexpr QRect rect_boton(225, 635, 22, 22);
 constexpr int alto_fila = 22;
-constexpr int ancho_sistema = 110, ancho_anio = 50, ancho_estado = 110;
+constexpr int ancho_sistema = 110, ancho_anio = 50, ancho_estado = 130;
 
 void colocar(QWidget* w, const QRect& r) {
     ::colocar(w, r.x(), r.y(), r.width(), r.height());
