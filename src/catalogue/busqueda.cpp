@@ -234,12 +234,22 @@ std::vector<tipo_resultado_busqueda> buscar_juegos(const tipo_indice_busqueda& i
     return r;
 }
 
+int sistema_de_juego(int32_t i) {
+    if (i < 0 || i >= total_juegos)
+        return -1;
+    const tipo_final& g = games_final[static_cast<size_t>(i)];
+    if (main_config.motor == motor_scummvm && g.motor == motor_msdos_ && g.scumm)
+        return motor_scummvm;
+    return g.motor;
+}
+
 tipo_oculto motivo_oculto(int32_t i) {
     if (i < 0 || i >= total_juegos)
         return tipo_oculto::visible;
     const tipo_final& g = games_final[static_cast<size_t>(i)];
+    const int sistema = sistema_de_juego(i);
     bool por_generos = false;
-    if (g.motor != motor_qmx && g.motor != motor_scummvm) {
+    if (sistema != motor_qmx && sistema != motor_scummvm) {
         int32_t mascara = 0;
         for (size_t k = 0; k < bits_genero.size(); ++k)
             if (opciones.generos[k])

@@ -49,8 +49,13 @@ std::vector<tipo_resultado_busqueda> buscar_juegos(const tipo_indice_busqueda& i
 // ScummVM game marked as an MS-DOS one, never does).
 bool juego_listable(int32_t i);
 
-// Why the list of a game's own system, with the filters as they are now,
-// would not show it.
+// The system whose list the search goes to for a game: its own, but for an
+// MS-DOS game that ScummVM runs while ScummVM's list, which shows it too, is
+// the one chosen.
+int sistema_de_juego(int32_t i);
+
+// Why the list of that system, with the filters as they are now, would not
+// show the game.
 enum class tipo_oculto {
     visible,
     generos,     // none of its genre boxes is checked

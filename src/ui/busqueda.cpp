@@ -31,11 +31,12 @@ namespace {
 
 // Design places, at 96 pixels per inch: the box over the upper middle of
 // the window, its controls inside it, and the button just below the list.
-constexpr QRect rect_caja(224, 36, 600, 400);
+constexpr QRect rect_caja(224, 36, 600, 440);
 constexpr QRect rect_edit(8, 8, 584, 26);
-constexpr QRect rect_lista(8, 40, 584, 292);
-constexpr QRect rect_aviso(8, 338, 474, 56);
-constexpr QRect rect_mostrar(488, 346, 104, 28);
+constexpr QRect rect_lista(8, 40, 584, 272);
+// Room for six lines: the longest notice, in German, with the offer.
+constexpr QRect rect_aviso(8, 318, 474, 114);
+constexpr QRect rect_mostrar(488, 326, 104, 28);
 constexpr QRect rect_boton(225, 635, 22, 22);
 constexpr int alto_fila = 22;
 constexpr int ancho_sistema = 110, ancho_anio = 50, ancho_estado = 130;
@@ -102,7 +103,7 @@ public:
                        : g.nombre + QStringLiteral(" (") + v + QLatin1Char(')');
         }
         case 1:
-            return nombre_de_sistema(ventana_, g.motor);
+            return nombre_de_sistema(ventana_, sistema_de_juego(r->indice));
         case 2:
             return g.year;
         case 3:
@@ -363,7 +364,7 @@ void TBusqueda::ir_al_juego(const tipo_resultado_busqueda& r) {
     ofrecido_ = -1;
     foco_anterior_ = nullptr;
     hide();
-    const int motor = games_final[static_cast<size_t>(r.indice)].motor;
+    const int motor = sistema_de_juego(r.indice);
     const auto botones = ventana_.sistemas();
     for (size_t k = 0; k < tabla_sistemas.size(); ++k)
         if (tabla_sistemas[k].motor == motor && !botones[k]->isChecked())

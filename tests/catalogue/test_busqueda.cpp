@@ -189,14 +189,25 @@ TEST_F(Vista, HiddenReasonAgreesWithTheListOfTheGamesSystem) {
             for (int i = 0; i < total_juegos; ++i) {
                 if (!juego_listable(i))
                     continue;
-                SCOPED_TRACE(games_final[i].nombre.toStdString() + " genres " +
-                             std::to_string(generos) + (solo_presentes ? " present" : ""));
-                main_config.motor = games_final[i].motor;
-                const auto lista = calcular_lista_juegos();
-                bool listado = false;
-                for (const tipo_fila_juego& f : lista->filas)
-                    listado = listado || f.indice == i;
-                EXPECT_EQ(motivo_oculto(i) == tipo_oculto::visible, listado);
+                const tipo_final& g = games_final[i];
+                // From any other system the search goes to the game's own;
+                // from ScummVM, an MS-DOS game it lists too stays there.
+                for (int actual : {int(motor_apple), int(motor_scummvm)}) {
+                    SCOPED_TRACE(g.nombre.toStdString() + " genres " + std::to_string(generos) +
+                                 (solo_presentes ? " present" : "") + " from " +
+                                 std::to_string(actual));
+                    main_config.motor = actual;
+                    const int sistema = sistema_de_juego(i);
+                    EXPECT_EQ(sistema,
+                              actual == motor_scummvm && g.scumm ? int(motor_scummvm) : g.motor);
+                    const tipo_oculto motivo = motivo_oculto(i);
+                    main_config.motor = sistema;
+                    const auto lista = calcular_lista_juegos();
+                    bool listado = false;
+                    for (const tipo_fila_juego& f : lista->filas)
+                        listado = listado || f.indice == i;
+                    EXPECT_EQ(motivo == tipo_oculto::visible, listado);
+                }
             }
         }
     }
@@ -214,6 +225,7 @@ TEST_F(Vista, HiddenReasonNamesEachFilter) {
         int generos;
         bool solo_presentes;
         tipo_oculto motivo;
+        int sistema = 0; // the system chosen in the window
     };
     const caso casos[] = {
         {"Doom", 1, false, tipo_oculto::generos},
@@ -221,6 +233,8 @@ TEST_F(Vista, HiddenReasonNamesEachFilter) {
         {"Carreras", 1, true, tipo_oculto::ambos},
         {"Carreras", 0, true, tipo_oculto::disponibles}, // no box checked: every genre
         {"Monkey", 255, true, tipo_oculto::visible},     // a version of it is on disk
+        {"Monkey", 2, false, tipo_oculto::generos},
+        {"Monkey", 2, false, tipo_oculto::visible, 1}, // ScummVM's list shows every genre
         {"Alt ausente", 255, true, tipo_oculto::disponibles},
         {"Loom", 2, false, tipo_oculto::visible}, // ScummVM lists every genre
         {"Pacman", 0, true, tipo_oculto::disponibles},
@@ -231,6 +245,7 @@ TEST_F(Vista, HiddenReasonNamesEachFilter) {
         for (size_t k = 0; k < bits_genero.size(); ++k)
             opciones.generos[k] = (c.generos & bits_genero[k]) != 0;
         main_config.mostrar_funcionan = c.solo_presentes;
+        main_config.motor = c.sistema;
         const int i = indice(c.juego);
         ASSERT_GE(i, 0);
         EXPECT_EQ(motivo_oculto(i), c.motivo);

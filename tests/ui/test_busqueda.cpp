@@ -221,3 +221,40 @@ TEST_F(Busqueda, TheBoxSpeaksEachLanguage) {
         pulsar(Qt::Key_Escape);
     }
 }
+
+TEST_F(Busqueda, TheLongestNoticeFitsInEveryLanguage) {
+    // Hidden twice over: its genre unchecked, and not on disk while only the
+    // available games are listed; the offer made as well.
+    f1->CheckBox3->setChecked(false);
+    f1->CheckBox9->setChecked(true);
+    for (int idioma = 0; idioma < num_idiomas; ++idioma) {
+        SCOPED_TRACE(idioma);
+        elegir_idioma(idioma);
+        f1->StringGrid1->setFocus();
+        abrir_con_ctrl_f();
+        caja->Edit1->clear();
+        teclear("donde");
+        pulsar(Qt::Key_Return);
+        ASSERT_TRUE(caja->Button1->isVisible());
+        EXPECT_TRUE(caja->Label8->text().contains(f1->CheckBox9->text()));
+        EXPECT_LE(caja->Label8->heightForWidth(caja->Label8->width()), caja->Label8->height())
+            << caja->Label8->text().toStdString();
+        EXPECT_LE(caja->Button1->sizeHint().width(), caja->Button1->width());
+        pulsar(Qt::Key_Escape);
+    }
+}
+
+TEST_F(Busqueda, FromScummVMAnMSDOSGameItListsStaysThere) {
+    games_final[size_t(dos_beta)].scumm = true;
+    f1->RadioButton3->setChecked(true); // ScummVM
+    ASSERT_GE(fila_de(dos_beta), 0);
+    f1->StringGrid1->setFocus();
+    guion.limpiar();
+    abrir_con_ctrl_f();
+    teclear("beta");
+    EXPECT_EQ(caja->ListView1->model()->index(0, 1).data().toString(), QStringLiteral("ScummVM"));
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(f1->RadioButton3->isChecked());
+    EXPECT_EQ(opciones.juego_actual, dos_beta);
+    EXPECT_TRUE(guion.preguntas.isEmpty()); // no system switch, no package check
+}
