@@ -129,6 +129,9 @@ tipo_resultado_carga pillar_juegos() {
     int64_t version_servidor = 0;
     std::optional<QString> minimo;
     QString error;
+    // Whether the load waited on the server or the user: the disk may have
+    // changed meanwhile below the folders listed ahead too.
+    bool espero = false;
 
     // The list read ahead of the load (lectura_anticipada.h) stands for the
     // file until a download replaces it; without it, and after a download,
@@ -166,6 +169,7 @@ tipo_resultado_carga pillar_juegos() {
         if (v.num_cabeceras == 1) {
             list_version = v.cabecera.version;
             minimo = v.cabecera.minimo.value_or(QString());
+            espero = true;
             const QString respuesta = version_lista_servidor();
             const auto s = entero_de_texto(respuesta);
             if (!s)
@@ -184,6 +188,7 @@ tipo_resultado_carga pillar_juegos() {
     }
 
     if (!existe_fichero(ruta_lista())) {
+        espero = true;
         if (!preguntar(tipo_icono::aviso, tipo_botones::si_no,
                        list_descarga[mensaje_lista_no_disponible]))
             return {.ocultar_controles = true, .texto_label7 = {}};
@@ -198,7 +203,7 @@ tipo_resultado_carga pillar_juegos() {
     // file leaves no trace of it: no clean-up, no half catalogue.
     tipo_lista_leida lista;
     // The games checked already by the reading thread, in the folders the
-    // settings name.
+    // settings name, as long as nothing can have changed since.
     bool comprobada = false;
     if (previa) {
         comprobada = !previa->comprobada_base.isEmpty() &&
@@ -223,11 +228,13 @@ tipo_resultado_carga pillar_juegos() {
     list_version = lista.cabecera.version;
     resultado.texto_label7 = QStringLiteral("List v") + list_version;
 
-    if (recien_actualizada)
+    if (recien_actualizada) {
+        espero = true;
         mostrar_encabezado(tipo_icono::ninguno,
                            QStringLiteral("WHAT'S NEW in Gamelist v") +
                                QString::number(version_servidor),
                            con_saltos(*lista.cabecera.novedades));
+    }
 
     // The minimum of the list as it was when the server was asked: one that
     // names no version stops the load only now, after the update that may
@@ -242,8 +249,10 @@ tipo_resultado_carga pillar_juegos() {
                     .arg(texto_propio(tipo_texto::lista_miembro_erroneo)
                              .arg(QLatin1String("minimo"), texto_propio(tipo_texto::lugar_cabecera),
                                   texto_propio(tipo_texto::problema_no_version))));
-        if (numero_version_programa() < *m)
+        if (numero_version_programa() < *m) {
+            espero = true;
             mostrar_aviso(aviso);
+        }
     }
 
     ficheros_clean = lista.cabecera.file_clean.value_or(QString());
@@ -254,6 +263,8 @@ tipo_resultado_carga pillar_juegos() {
         descartar_carpetas_anticipadas();
     }
     limpieza_ficheros();
+    if (comprobada && (espero || !comprobacion_anticipada_vigente()))
+        comprobada = false;
 
     if (!poner_lista_en_catalogo(lista)) {
         mostrar_error(QStringLiteral("Número máximo de juegos excedido! Aumentar CONST"));

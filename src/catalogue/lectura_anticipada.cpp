@@ -44,15 +44,26 @@ public:
         return std::move(a_);
     }
 
-    // Waits for the folders' listings and takes this folder's, if listed.
+    // Waits for the folders' listings and takes this folder's, if listed
+    // and nothing has changed in it since.
     std::unique_ptr<TCarpetaLeida> tomar_carpeta(const QString& carpeta) {
         QMutexLocker l(&m_);
         while (!listo_)
             hecho_.wait(&m_);
         for (auto& [ruta, leida] : carpetas_)
             if (leida && ruta == carpeta)
-                return std::move(leida);
+                return leida->vigente() ? std::move(leida) : nullptr;
         return nullptr;
+    }
+
+    // Whether the folders the list's games were checked in (the first two)
+    // are as they were listed.
+    bool comprobacion_vigente() {
+        QMutexLocker l(&m_);
+        while (!listo_)
+            hecho_.wait(&m_);
+        return carpetas_.size() >= 2 && carpetas_[0].second && carpetas_[0].second->vigente() &&
+               carpetas_[1].second && carpetas_[1].second->vigente();
     }
 
     void descartar_carpetas() {
@@ -135,6 +146,10 @@ std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta) 
     if (a.ruta != ruta || !a.huella || a.huella != huella_de_fichero(ruta))
         return std::nullopt;
     return std::move(a.lectura);
+}
+
+bool comprobacion_anticipada_vigente() {
+    return pendiente && pendiente->comprobacion_vigente();
 }
 
 std::unique_ptr<TCarpetaLeida> tomar_carpeta_anticipada(const QString& carpeta) {

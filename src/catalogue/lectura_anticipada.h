@@ -26,9 +26,13 @@ void anticipar_lista_juegos(const QString& dir_base);
 std::optional<tipo_lectura_lista> recoger_lista_anticipada(const QString& ruta);
 
 // The listing of this folder (Windows form) made ahead, once the thread has
-// made it, when it was one of those folders; nothing otherwise. Each listing
-// is handed over once: a later check reads the folder afresh.
+// made it, when it was one of those folders and nothing in it has changed
+// since (TCarpetaLeida::vigente); nothing otherwise. Each listing is handed
+// over once: a later check reads the folder afresh.
 std::unique_ptr<TCarpetaLeida> tomar_carpeta_anticipada(const QString& carpeta);
+// Whether the folders the list's games were checked in ahead are as they
+// were then (before their listings are taken).
+bool comprobacion_anticipada_vigente();
 // Forgets the listings made ahead (the disk changed since, by the list's
 // clean-up say).
 void descartar_carpetas_anticipadas();

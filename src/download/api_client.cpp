@@ -1,8 +1,9 @@
 #include "download/api_client.h"
 
-#include "download/fichero_descarga.h"
+#include "download/forma_archivo.h"
 #include "download/http.h"
 #include "interaccion/trabajo.h"
+#include "platform/fichero_atomico.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 
@@ -150,12 +151,15 @@ namespace {
 // whole 200 reply takes the target's place.
 int descargar_a_fichero(tipo_peticion_http& p, tipo_conexion_http* conexion,
                         const QString& local_path) {
-    tipo_fichero_descarga fichero(ruta_host(local_path));
+    tipo_fichero_atomico fichero(ruta_host(local_path));
     if (!fichero.abrir())
         throw error_transferencia(QString("No se puede crear el fichero %1: %2")
                                       .arg(local_path, fichero.error())
                                       .toStdString());
-    p.escribir = [&fichero](const char* datos, size_t largo) {
+    const tipo_archivo esperado = archivo_por_nombre(local_path);
+    tipo_forma_archivo forma;
+    p.escribir = [&fichero, &forma](const char* datos, size_t largo) {
+        forma.agregar(datos, largo);
         return fichero.escribir(datos, qint64(largo));
     };
     tipo_respuesta_http r;
@@ -170,6 +174,10 @@ int descargar_a_fichero(tipo_peticion_http& p, tipo_conexion_http* conexion,
     }
     if (r.estado != 200)
         return r.estado;
+    if (!forma.es(esperado))
+        throw error_no_es_archivo(QString("%1: no es un archivo %2")
+                                      .arg(local_path, nombre_de_tipo(esperado))
+                                      .toStdString());
     if (!fichero.terminar())
         throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
                                       .arg(local_path, fichero.error())

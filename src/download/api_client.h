@@ -23,6 +23,12 @@ struct error_transferencia : std::runtime_error {
 struct error_url_insegura : error_transferencia {
     using error_transferencia::error_transferencia;
 };
+// A whole 200 reply whose body is not the kind of archive the local file's
+// name says (".zip", ".rar"): a proxy's or a network login's page, say. The
+// local file is as it was.
+struct error_no_es_archivo : error_transferencia {
+    using error_transferencia::error_transferencia;
+};
 
 class TApiClient {
 public:
@@ -38,8 +44,9 @@ public:
     bool login(const QString& usuario, const QString& password, QString& mensaje);
     bool logout(QString& mensaje);
     // Streams the reply into a temporary file beside local_path, which
-    // replaces local_path only when the server answered 200 and the body
-    // arrived whole; otherwise local_path stays as it was.
+    // replaces local_path only when the server answered 200, the body
+    // arrived whole and, for a ".zip" or ".rar" file, is that kind of archive
+    // (error_no_es_archivo otherwise); else local_path stays as it was.
     bool downloadFile(const QString& remoto, const QString& local_path, QString& mensaje);
 
     // Anonymous queries; "0" whenever the server gives no value.

@@ -6,6 +6,7 @@
 #include "download/api_client.h"
 #include "download/credenciales.h"
 #include "download/extraccion.h"
+#include "download/forma_archivo.h"
 #include "download/http.h"
 #include "i18n/textos.h"
 #include "interaccion/interaccion.h"
@@ -109,6 +110,13 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
         // The old file is as it was; the session stays open on the server
         // until it expires, as after a cut connection.
         return tipo_fallo::detenido;
+    } catch (const error_no_es_archivo&) {
+        // Said even for a file that may be missing on the server: a page in
+        // its place is no refusal, and the user can mend the network.
+        mostrar_error(
+            texto_propio(tipo_texto::respuesta_no_archivo)
+                .arg(nombre_de_fichero(remoto), nombre_de_tipo(archivo_por_nombre(local))));
+        return tipo_fallo::informado;
     } catch (const std::exception&) {
         informar(falta);
         return tipo_fallo::informado;

@@ -1,13 +1,16 @@
 #include "extraccion.h"
 
 #include "archivo_dinamico.h"
+#include "forma_archivo.h"
 
 #include "platform/nombres_miembro.h"
 #include "rar.h"
 
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 #include "platform/entrada_disco.h"
 #include "platform/ficheros.h"
+#include "platform/reemplazo.h"
 #include "platform/rutas.h"
 
 #include <QDir>
@@ -18,10 +21,6 @@
 #include <vector>
 
 namespace {
-
-// The end-of-central-directory record sits in the last 22 bytes plus at most
-// a 64 KB comment.
-const qint64 cola_zip = 22 + 65535;
 
 struct cerrar_lectura {
     void operator()(archive* a) const { api_archivo().read_free(a); }
@@ -107,8 +106,7 @@ void extraer_zip(const QString& archivo, const QString& destino, tipo_trabajo& t
     // Entries get absolute paths below the target, so libarchive's own
     // absolute-path and link checks (which would look at the target's own
     // path too) give way to the shared member rule.
-    api.write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_UNLINK |
-                                                ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    api.write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     const std::string host = ruta_host(archivo).toStdString();
     if (api.read_open_filename(lector.get(), host.c_str(), 1 << 20) != ARCHIVE_OK)
         fallar(archivo, lector.get());
@@ -127,27 +125,42 @@ void extraer_zip(const QString& archivo, const QString& destino, tipo_trabajo& t
             continue;
         t.poner_nombre(QString::fromStdString(m.nombre));
         const std::string ruta = ruta_debajo(raiz, m.nombre);
+        // A file or link is made under a name of its own beside its place,
+        // and takes the place only when whole: a damaged member, or a cancel
+        // half-way, leaves the copy that was there (a game's program, the
+        // game list) as it was.
+        const bool aparte = m.clase != clase_miembro::carpeta;
+        // A folder in the member's place gives way only when empty, as
+        // libarchive's own writing does.
+        if (aparte && entrada_disco(ruta) == tipo_entrada_disco::carpeta &&
+            !borrar_carpeta_vacia(QString::fromStdString(ruta)))
+            continue;
+        const std::string escrita = aparte ? nombre_temporal_junto_a(ruta) : ruta;
         if (m.clase == clase_miembro::enlace_duro)
             api.entry_copy_hardlink(e, ruta_debajo(raiz, m.objetivo).c_str());
-        api.entry_copy_pathname(e, ruta.c_str());
+        api.entry_copy_pathname(e, escrita.c_str());
         const int w = api.write_header(disco.get(), e);
         if (w == ARCHIVE_FAILED)
             continue; // refused by libarchive's own checks
         if (w < ARCHIVE_WARN)
             fallar(archivo, disco.get());
-        if (m.clase == clase_miembro::fichero) {
-            try {
+        try {
+            if (m.clase == clase_miembro::fichero)
                 copiar_datos(archivo, lector.get(), disco.get(), t);
-            } catch (...) {
-                // Nothing damaged or cut short by a cancel is left under
-                // the member's name.
+            if (api.write_finish_entry(disco.get()) < ARCHIVE_WARN)
+                fallar(archivo, disco.get());
+            std::string error;
+            if (aparte && !reemplazar_entrada(escrita, ruta, error))
+                throw error_extraccion((archivo + ": " + QString::fromStdString(m.nombre) + ": " +
+                                        QString::fromLocal8Bit(error.c_str()))
+                                           .toStdString());
+        } catch (...) {
+            if (aparte) {
                 api.write_finish_entry(disco.get());
-                QFile::remove(QString::fromStdString(ruta));
-                throw;
+                borrar_entrada(escrita);
             }
+            throw;
         }
-        if (api.write_finish_entry(disco.get()) < ARCHIVE_WARN)
-            fallar(archivo, disco.get());
         t.miembros.fetch_add(1, std::memory_order_relaxed);
         avanzar(t, lector.get());
     }
@@ -165,11 +178,7 @@ bool es_zip(const QString& archivo) {
     const qint64 desde = std::max<qint64>(0, tamano - cola_zip);
     if (!f.seek(desde))
         return false;
-    const QByteArray cola = f.readAll();
-    for (qsizetype i = cola.size() - 22; i >= 0; --i)
-        if (cola[i] == 'P' && cola[i + 1] == 'K' && cola[i + 2] == 5 && cola[i + 3] == 6)
-            return true;
-    return false;
+    return tiene_fin_zip(f.readAll());
 }
 
 namespace {
@@ -220,7 +229,14 @@ void descomprime_rar(const QString& archivo, const QString& destino) {
 }
 
 void unzip_all(const QString& destino, const QString& archivo) {
-    if (es_zip(archivo))
-        extraer_zip_aparte(archivo, destino);
+    // A file that is not a ZIP archive brought nothing: it goes, and the
+    // caller hears of it (a first start would otherwise have no list and no
+    // word of why).
+    if (!es_zip(archivo)) {
+        borrar_fichero(archivo);
+        throw error_extraccion(
+            texto_propio(tipo_texto::no_es_zip).arg(ruta_visible(archivo)).toStdString());
+    }
+    extraer_zip_aparte(archivo, destino);
     borrar_fichero(archivo);
 }

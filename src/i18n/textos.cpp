@@ -98,6 +98,25 @@ constexpr tipo_fila_propia tabla[] = {
       u"Der Server hat eine Version der Spieleliste geliefert, die keine Zahl ist: \"%1\".",
       u"Le serveur a donné une version de la liste des jeux qui n'est pas un nombre : « %1 ».",
       u"Il server ha fornito una versione dell'elenco dei giochi che non è un numero: \"%1\"."}},
+    {respuesta_no_archivo,
+     {u"Lo que el servidor ha enviado como \"%1\" no es un archivo %2: puede ser la página de "
+      u"un proxy o del acceso a una red. No se ha cambiado nada en el disco. Comprueba la "
+      u"conexión y vuelve a intentarlo.",
+      u"What the server sent as \"%1\" is not a %2 archive: it may be a page from a proxy or a "
+      u"network login. Nothing on the disk was changed. Check the connection and try again.",
+      u"Was der Server als \"%1\" gesendet hat, ist kein %2-Archiv: Es kann die Seite eines "
+      u"Proxys oder einer Netzwerkanmeldung sein. Auf dem Datenträger wurde nichts geändert. "
+      u"Prüfe die Verbindung und versuche es erneut.",
+      u"Ce que le serveur a envoyé comme « %1 » n'est pas une archive %2 : c'est peut-être la "
+      u"page d'un proxy ou d'une connexion au réseau. Rien n'a été modifié sur le disque. "
+      u"Vérifiez la connexion et réessayez.",
+      u"Ciò che il server ha inviato come \"%1\" non è un archivio %2: può essere la pagina di "
+      u"un proxy o dell'accesso a una rete. Sul disco non è stato cambiato nulla. Controlla la "
+      u"connessione e riprova."}},
+    {no_es_zip,
+     {u"\"%1\" no es un archivo ZIP.", u"\"%1\" is not a ZIP archive.",
+      u"\"%1\" ist kein ZIP-Archiv.", u"« %1 » n'est pas une archive ZIP.",
+      u"\"%1\" non è un archivio ZIP."}},
 
     // Starting programs.
     {programa_no_encontrado,
@@ -162,6 +181,24 @@ constexpr tipo_fila_propia tabla[] = {
       u"Tarnyx non è riuscito a salvare le impostazioni in \"%1\". Controlla che il file non "
       u"sia di sola lettura e che il disco non sia pieno; le modifiche di questa sessione non "
       u"verranno ricordate."}},
+    {ficheros_no_escritos,
+     {u"Tarnyx no ha podido escribir estos ficheros de los emuladores; cada uno se ha quedado "
+      u"como estaba:\n%1\nComprueba que no son de solo lectura y que el disco no está lleno.",
+      u"Tarnyx could not write these emulator files; each one was left as it was:\n%1\nCheck "
+      u"that they are not read-only and that the disk is not full.",
+      u"Tarnyx konnte diese Dateien der Emulatoren nicht schreiben; jede ist geblieben, wie sie "
+      u"war:\n%1\nPrüfe, ob sie nicht schreibgeschützt sind und der Datenträger nicht voll ist.",
+      u"Tarnyx n'a pas pu écrire ces fichiers des émulateurs ; chacun est resté tel qu'il "
+      u"était :\n%1\nVérifiez qu'ils ne sont pas en lecture seule et que le disque n'est pas "
+      u"plein.",
+      u"Tarnyx non è riuscito a scrivere questi file degli emulatori; ognuno è rimasto com'era:"
+      u"\n%1\nControlla che non siano di sola lettura e che il disco non sia pieno."}},
+    {arrancar_igualmente,
+     {u"El emulador arrancaría con sus ajustes anteriores. ¿Arrancarlo de todos modos?",
+      u"The emulator would start with its previous settings. Start it anyway?",
+      u"Der Emulator würde mit seinen bisherigen Einstellungen starten. Trotzdem starten?",
+      u"L'émulateur démarrerait avec ses réglages précédents. Le démarrer quand même ?",
+      u"L'emulatore partirebbe con le impostazioni precedenti. Avviarlo comunque?"}},
     {estilo_no_aplicado,
      {u"No se puede aplicar el estilo visual \"%1\". El programa sigue con el estilo del "
       u"sistema.",

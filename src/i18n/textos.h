@@ -32,6 +32,8 @@ enum class tipo_texto : int {
     error_inesperado,     // %1 what went wrong
     url_no_https,         // %1 the server address
     version_no_es_numero, // %1 what the server answered
+    respuesta_no_archivo, // %1 the file's name, %2 the kind of archive ("ZIP", "RAR")
+    no_es_zip,            // %1 the file's name
 
     // Starting programs.
     programa_no_encontrado, // %1 the program
@@ -44,6 +46,8 @@ enum class tipo_texto : int {
     // Start-up and shut-down.
     inicio_no_escrito,    // %1 the start file
     ajustes_no_guardados, // %1 the settings file
+    ficheros_no_escritos, // %1 the files, one a line
+    arrancar_igualmente,  // the question after ficheros_no_escritos at a launch
     estilo_no_aplicado,   // %1 the style names
 
     // The game list file and the faults found in it.

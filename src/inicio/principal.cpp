@@ -31,20 +31,35 @@ void form_principal_create() {
     if (!escribir_texto_ansi(inicio, {"[autoexec]", "mount c: \"" + b + "\""}))
         mostrar_error(texto_propio(tipo_texto::inicio_no_escrito).arg(ruta_visible(inicio)));
 
-    // A native ScummVM reads its settings file with host paths.
+    // A native ScummVM reads its settings file with host paths, in the
+    // system's own encoding. A file that cannot be changed stays as it was;
+    // the user hears of it once, whichever keys it missed.
+    tipo_no_escritos fallos;
+    const auto poner = [&fallos](int32_t selector, const QString& seccion, const QString& clave,
+                                 const QString& valor,
+                                 tipo_codificacion c = tipo_codificacion::ansi) {
+        QString error;
+        if (!cambiar_ini(selector, seccion, clave, valor, c, &error))
+            fallos.anotar(fichero_de_selector(selector), error);
+    };
     const bool scummvm_nativo =
         !programa_nativo("scummvm", b, programas_nativos.value("scummvm")).isEmpty();
-    cambiar_ini(1, "scummvm", "extrapath",
-                scummvm_nativo ? ruta_host(main_config.dir_mt32) : main_config.dir_mt32);
+    poner(1, "scummvm", "extrapath",
+          scummvm_nativo ? ruta_host(main_config.dir_mt32) : main_config.dir_mt32,
+          scummvm_nativo ? tipo_codificacion::nativa : tipo_codificacion::ansi);
     dir_qmx = b + "qmx\\";
     crear_carpetas(dir_qmx);
-    cambiar_ini(255, "qmx", "auto_exec", "1");
-    cambiar_ini(255, "dir", "arcade", dir_qmx + "roms;");
-    cambiar_ini(255, "dir", "dir_samples", dir_qmx + "samples");
-    cambiar_ini(255, "dir", "spectrum_rom_48", dir_qmx + "roms\\spectrum.zip");
-    cambiar_ini(255, "dir", "spectrum_rom_128", dir_qmx + "roms\\spec128.zip");
-    cambiar_ini(255, "dir", "spectrum_rom_plus3", dir_qmx + "roms\\plus3.zip");
-    cambiar_config_bsnes(" Saves:", "  Saves: " + b + "extras\\nvram\\");
+    poner(255, "qmx", "auto_exec", "1");
+    poner(255, "dir", "arcade", dir_qmx + "roms;");
+    poner(255, "dir", "dir_samples", dir_qmx + "samples");
+    poner(255, "dir", "spectrum_rom_48", dir_qmx + "roms\\spectrum.zip");
+    poner(255, "dir", "spectrum_rom_128", dir_qmx + "roms\\spec128.zip");
+    poner(255, "dir", "spectrum_rom_plus3", dir_qmx + "roms\\plus3.zip");
+    QString error;
+    if (!cambiar_config_bsnes(" Saves:", "  Saves: " + b + "extras\\nvram\\", &error))
+        fallos.anotar(fichero_ares(), error);
+    if (!fallos.vacio())
+        mostrar_error(fallos.texto());
 
     if (joysticks_conectados == 0)
         main_config.apple2_joy = false;
@@ -66,8 +81,11 @@ bool form_principal_close() {
     limpieza_ficheros();
     if (!existe_carpeta(b))
         return true;
-    if (escribir_ajustes())
+    QString error;
+    if (escribir_ajustes(&error))
         return true;
-    mostrar_error(texto_propio(tipo_texto::ajustes_no_guardados).arg(b + fichero_ajustes));
+    mostrar_error(con_detalle(
+        texto_propio(tipo_texto::ajustes_no_guardados).arg(ruta_visible(b + fichero_ajustes)),
+        error));
     return false;
 }

@@ -1,11 +1,11 @@
 #include "ini_config.h"
 
+#include "i18n/textos.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 #include "settings/config.h"
 #include "settings/perfil_ini.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -32,25 +32,29 @@ QString fichero_de_selector(int32_t selector) {
     }
 }
 
-void cambiar_ini(int32_t selector, const QString& seccion, const QString& clave,
-                 const QString& valor) {
+bool cambiar_ini(int32_t selector, const QString& seccion, const QString& clave,
+                 const QString& valor, tipo_codificacion codificacion, QString* error) {
     const QString ruta = fichero_de_selector(selector);
     if (ruta.isEmpty() || !existe_fichero(ruta))
-        return;
+        return true;
     tipo_ini ini;
-    if (!ini_cargar(ruta, ini))
-        return;
+    if (!ini_cargar(ruta, ini, codificacion))
+        return false;
     ini_poner(ini, seccion, clave, valor);
-    ini_guardar(ruta, ini); // a refused write is not reported, as for a missing file
+    return ini_guardar(ruta, ini, error);
 }
 
-void cambiar_config_bsnes(const QString& busca, const QString& linea) {
-    const QString ruta = main_config.dir_base + "extras\\config\\ares.bml";
+QString fichero_ares() {
+    return main_config.dir_base + "extras\\config\\ares.bml";
+}
+
+bool cambiar_config_bsnes(const QString& busca, const QString& linea, QString* error) {
+    const QString ruta = fichero_ares();
     if (!existe_fichero(ruta))
-        return;
+        return true;
     QByteArray datos;
     if (!leer_fichero(ruta, datos))
-        return;
+        return false;
     // The file is written back in the encoding it was read with: UTF-8 when it
     // has a byte-order mark or decodes cleanly, else the ANSI code page.
     const bool bom = datos.startsWith("\xEF\xBB\xBF");
@@ -78,7 +82,19 @@ void cambiar_config_bsnes(const QString& busca, const QString& linea) {
     } else {
         bytes = a_ansi(salida);
     }
-    QFile f(ruta_host(ruta));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
+    return escribir_fichero(ruta, bytes, error);
+}
+
+void tipo_no_escritos::anotar(const QString& ruta, const QString& error) {
+    const QString visible = ruta_visible(ruta);
+    if (ficheros.contains(visible))
+        return;
+    ficheros << visible;
+    if (detalle.isEmpty())
+        detalle = error;
+}
+
+QString tipo_no_escritos::texto() const {
+    return con_detalle(texto_propio(tipo_texto::ficheros_no_escritos).arg(ficheros.join(u'\n')),
+                       detalle);
 }

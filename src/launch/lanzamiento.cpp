@@ -17,18 +17,23 @@ bool contiene(const QString& texto, const QString& buscado) {
 
 namespace {
 
-void realizar(const tipo_edicion& e) {
+// Makes one edit; a file that could not be written is noted, and stays as
+// it was.
+void realizar(const tipo_edicion& e, tipo_no_escritos& fallos) {
     std::visit(
-        [](const auto& x) {
+        [&fallos](const auto& x) {
             using T = std::decay_t<decltype(x)>;
+            QString error;
             if constexpr (std::is_same_v<T, tipo_clave_ini>) {
-                cambiar_ini(x.selector, x.seccion, x.clave, x.valor);
+                if (!cambiar_ini(x.selector, x.seccion, x.clave, x.valor, x.codificacion, &error))
+                    fallos.anotar(fichero_de_selector(x.selector), error);
             } else if constexpr (std::is_same_v<T, tipo_linea_ares>) {
-                cambiar_config_bsnes(x.busca, x.linea);
+                if (!cambiar_config_bsnes(x.busca, x.linea, &error))
+                    fallos.anotar(fichero_ares(), error);
             } else if constexpr (std::is_same_v<T, tipo_fichero_texto>) {
-                // A batch file that cannot be written is not reported: the
-                // emulator then runs whatever batch file is on disk.
-                escribir_texto_ansi(x.ruta, x.lineas);
+                // The emulator would run whatever batch file is on disk.
+                if (!escribir_texto_ansi(x.ruta, x.lineas, &error))
+                    fallos.anotar(x.ruta, error);
             } else {
                 // An image still in use stays for the extraction to overwrite.
                 borrar_fichero(x.imagen);
@@ -54,8 +59,15 @@ QString texto_error_arranque(const tipo_error_arranque& e) {
 }
 
 void realizar_lanzamiento(const tipo_lanzamiento& l) {
+    tipo_no_escritos fallos;
     for (const tipo_edicion& e : l.ediciones)
-        realizar(e);
+        realizar(e, fallos);
+    // The game would start with the last launch's settings, or another
+    // game's batch file: the user decides, knowing which files.
+    if (!fallos.vacio() &&
+        !preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
+                   fallos.texto() + "\n\n" + texto_propio(tipo_texto::arrancar_igualmente)))
+        return;
     tipo_error_arranque error;
     const bool ok =
         l.nativo

@@ -6,6 +6,7 @@
 
 #include "catalogue/juegos.h"
 #include "platform/arranque.h"
+#include "platform/ficheros.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 
@@ -22,6 +23,9 @@ struct tipo_clave_ini {
     QString seccion;
     QString clave;
     QString valor;
+    // That of the program that reads the file: a native build's is the
+    // system's own.
+    tipo_codificacion codificacion = tipo_codificacion::ansi;
     bool operator==(const tipo_clave_ini&) const = default;
 };
 
@@ -67,8 +71,10 @@ struct tipo_lanzamiento {
 };
 
 // Makes the edits in order, then starts the executable (or the native build,
-// given the adapted parameters) without waiting for it.
-// A program that cannot be started at all is reported in an error box.
+// given the adapted parameters) without waiting for it. Files that could not
+// be written stay as they were, and the user is asked whether to start all
+// the same. A program that cannot be started at all is reported in an error
+// box.
 void realizar_lanzamiento(const tipo_lanzamiento& l);
 
 // The message for a program that could not be started, in the interface

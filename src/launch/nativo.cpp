@@ -55,12 +55,16 @@ void preparar_nativo(int32_t motor, tipo_lanzamiento& l) {
         return;
     l.nativo = tipo_nativo{clave, programa};
     for (tipo_edicion& e : l.ediciones)
-        if (auto* x = std::get_if<tipo_clave_ini>(&e); x && es_ruta_windows(x->valor))
-            x->valor = ruta_host(x->valor);
+        if (auto* x = std::get_if<tipo_clave_ini>(&e)) {
+            if (es_ruta_windows(x->valor))
+                x->valor = ruta_host(x->valor);
+            x->codificacion = tipo_codificacion::nativa;
+        }
     if (motor == motor_scummvm) {
         asegurar_ajustes_scummvm();
         // Start-up wrote the MT-32 folder before the file may have existed.
         l.ediciones.insert(l.ediciones.begin(), tipo_clave_ini{1, "scummvm", "extrapath",
-                                                               ruta_host(main_config.dir_mt32)});
+                                                               ruta_host(main_config.dir_mt32),
+                                                               tipo_codificacion::nativa});
     }
 }

@@ -1,12 +1,12 @@
 #include "ficheros.h"
 
+#include "fichero_atomico.h"
 #include "rutas.h"
 #include "so.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -114,16 +114,52 @@ QString desde_ansi(const QByteArray& bytes) {
     return dec.decode(bytes);
 }
 
-bool escribir_texto_ansi(const QString& ruta, const QStringList& lineas) {
+namespace {
+
+bool utf8_valido(const QByteArray& bytes) {
+    if (es_ascii(bytes))
+        return true;
+    QStringDecoder dec(QStringDecoder::Utf8);
+    const QString texto = dec.decode(bytes); // converted only when taken
+    return !dec.hasError();
+}
+
+bool nativa_es_utf8() {
+    static const bool utf8 = so::nombre_codigo_nativo() == "UTF-8";
+    return utf8;
+}
+
+} // namespace
+
+QByteArray a_codificacion(const QString& texto, tipo_codificacion c) {
+    if (c == tipo_codificacion::nativa && nativa_es_utf8())
+        return texto.toUtf8();
+    return a_ansi(texto);
+}
+
+QString desde_codificacion(const QByteArray& bytes, tipo_codificacion c) {
+    if (c == tipo_codificacion::nativa && nativa_es_utf8()) {
+        if (utf8_valido(bytes))
+            return QString::fromUtf8(bytes);
+        QStringDecoder dec("windows-1252");
+        return dec.isValid() ? QString(dec.decode(bytes)) : QString::fromLatin1(bytes);
+    }
+    return desde_ansi(bytes);
+}
+
+QByteArray en_codificacion(const QByteArray& bytes, tipo_codificacion c) {
+    if (c != tipo_codificacion::nativa || !nativa_es_utf8() || utf8_valido(bytes))
+        return bytes;
+    return desde_codificacion(bytes, c).toUtf8();
+}
+
+bool escribir_texto_ansi(const QString& ruta, const QStringList& lineas, QString* error) {
     QByteArray datos;
     for (const QString& l : lineas) {
         datos += a_ansi(l);
         datos += "\r\n";
     }
-    QFile f(ruta_host(ruta));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return f.write(datos) == datos.size() && f.flush();
+    return escribir_fichero(ruta, datos, error);
 }
 
 struct TFicheroMapeado::tipo_interno {
@@ -159,11 +195,6 @@ bool leer_fichero(const QString& ruta, QByteArray& datos) {
     return f.error() == QFileDevice::NoError;
 }
 
-bool escribir_fichero(const QString& ruta, const QByteArray& datos) {
-    QSaveFile f(ruta_host(ruta));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(datos) != datos.size())
-        return false;
-    return f.commit();
+bool escribir_fichero(const QString& ruta, const QByteArray& datos, QString* error) {
+    return escribir_entero(ruta_host(ruta), datos, error);
 }

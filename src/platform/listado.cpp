@@ -28,6 +28,35 @@ bool nombre_especial(QStringView nombre) {
     return nombre.isEmpty() || nombre == u"." || nombre == u"..";
 }
 
+namespace fs = std::filesystem;
+
+// A folder's time of change, when it is a folder.
+std::optional<fs::file_time_type> hora_de_carpeta(const QString& host) {
+    std::error_code ec;
+    const fs::path p(host.toStdU16String());
+    if (!fs::is_directory(p, ec))
+        return std::nullopt;
+    const fs::file_time_type hora = fs::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    return hora;
+}
+
+// A change made in the same tick of the file system's clock as the last one
+// bears the same time. Such clocks tick every few milliseconds where times
+// have a fraction of arbitrary nanoseconds; a time in whole hundredths comes
+// from a coarser one (FAT's two seconds, exFAT's ten milliseconds).
+[[maybe_unused]] std::optional<int64_t> sello_fiable(fs::file_time_type hora) {
+    using namespace std::chrono;
+    const auto fraccion = duration_cast<nanoseconds>(hora.time_since_epoch()) % seconds(1);
+    const auto margen = fraccion % milliseconds(10) == nanoseconds(0)
+                            ? nanoseconds(seconds(2))
+                            : nanoseconds(milliseconds(100));
+    if (fs::file_time_type::clock::now() - hora < margen)
+        return std::nullopt;
+    return int64_t(hora.time_since_epoch().count());
+}
+
 } // namespace
 
 TCarpetaLeida::TCarpetaLeida(const QString& carpeta) {
@@ -41,6 +70,11 @@ TCarpetaLeida::TCarpetaLeida(const QString& carpeta) {
     host_ = ruta_host(carpeta);
     if (!host_.endsWith(u'/'))
         host_ += u'/';
+    // Taken before the names: a change while they are read shows as one.
+    if (const auto hora = hora_de_carpeta(host_)) {
+        carpeta_existia_ = true;
+        sello_ = sello_fiable(*hora);
+    }
     // The kind of each entry comes with the folder's names where the system
     // gives it; a link is looked at when asked about.
     QDirIterator it(host_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -85,4 +119,13 @@ std::optional<bool> TCarpetaLeida::existe_fichero(const QString& relativo) const
     // A deeper name may differ in case from the one asked for: the full test
     // looks for it. A name alone is what the folder holds (a dangling link).
     return resto.isEmpty() ? std::optional<bool>(false) : std::nullopt;
+}
+
+bool TCarpetaLeida::vigente() const {
+    if (!leida_)
+        return true;
+    const auto hora = hora_de_carpeta(host_);
+    if (!carpeta_existia_)
+        return !hora; // still no folder
+    return hora && sello_ && int64_t(hora->time_since_epoch().count()) == *sello_;
 }

@@ -20,8 +20,20 @@ public:
     // only the full test can tell.
     std::optional<bool> existe_fichero(const QString& relativo) const;
 
+    // Whether the names read still stand: the folder is where it was and its
+    // time of change is the one it had before they were read, which was by
+    // then old enough that a later change cannot bear the same time. Always
+    // true where nothing is read. (What lies deeper is looked at when asked
+    // about, so its changes show anyway.)
+    bool vigente() const;
+
 private:
     bool leida_ = false;
+    // The folder's time of change before the reading, in the file system's
+    // units; nothing when it was too recent to tell a later change by, or
+    // could not be read. carpeta_existia: whether there was a folder.
+    std::optional<int64_t> sello_;
+    bool carpeta_existia_ = false;
     QString host_; // the folder's host path, with a trailing "/"
     struct tipo_entrada {
         QString nombre; // on disk; empty when several names differ only in case

@@ -25,6 +25,9 @@ std::string ruta_de_visible(const std::string& texto);
 
 // Name of the ANSI code page for text conversion ("windows-1252" on POSIX).
 std::string nombre_codigo_ansi();
+// Name of the system's own text encoding: "UTF-8" on POSIX, the ANSI code
+// page on Windows.
+std::string nombre_codigo_nativo();
 
 int contar_joysticks();
 

@@ -148,6 +148,10 @@ std::string nombre_codigo_ansi() {
     return "windows-1252";
 }
 
+std::string nombre_codigo_nativo() {
+    return "UTF-8";
+}
+
 int contar_joysticks() {
     // Only devices that can be opened count, as only answering slots count
     // on Windows.

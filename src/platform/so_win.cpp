@@ -77,6 +77,10 @@ std::string nombre_codigo_ansi() {
     return "windows-" + std::to_string(GetACP());
 }
 
+std::string nombre_codigo_nativo() {
+    return nombre_codigo_ansi();
+}
+
 int contar_joysticks() {
     UINT slots = joyGetNumDevs();
     int n = 0;

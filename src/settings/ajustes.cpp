@@ -27,16 +27,17 @@ void leer_ajustes() {
     if (!existe_fichero(ruta))
         return;
     tipo_ini ini;
-    ini_cargar(ruta, ini);
+    ini_cargar(ruta, ini, tipo_codificacion::nativa);
     leer_claves(ini, b);
 }
 
-bool escribir_ajustes() {
+bool escribir_ajustes(QString* error) {
     const QString ruta = main_config.dir_base + fichero_ajustes;
     tipo_ini ini;
-    ini_cargar(ruta, ini); // keeps section servidor and anything else as it is
+    // Keeps section servidor and anything else as it is.
+    ini_cargar(ruta, ini, tipo_codificacion::nativa);
     escribir_claves(ini);
-    return ini_guardar(ruta, ini);
+    return ini_guardar(ruta, ini, error);
 }
 
 bool nombre_relativo_seguro(const QString& nombre) {

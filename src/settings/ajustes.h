@@ -11,9 +11,12 @@ void config_por_defecto(const QString& dir_base);
 // The settings file, in the program folder.
 inline const QString fichero_ajustes = QStringLiteral("tarnyx.ini");
 
-// Reads and writes the settings file of dir_base.
+// Reads and writes the settings file of dir_base, in the system's own
+// encoding (a file that is not valid in it, carried over from Windows, reads
+// as Windows-1252). A write that fails leaves the old file as it was and
+// returns false, the system's words in error when given.
 void leer_ajustes();
-bool escribir_ajustes();
+bool escribir_ajustes(QString* error = nullptr);
 
 // Deletes what the game list marks as obsolete (ficheros_clean, dirs_clean),
 // refusing any name that would leave the program folder.

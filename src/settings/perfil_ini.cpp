@@ -1,18 +1,16 @@
 #include "perfil_ini.h"
 
 #include "platform/ficheros.h"
-#include "platform/rutas.h"
 
-#include <QFile>
 #include <cctype>
 
 namespace {
 
-QString sin_fin_de_linea(const QByteArray& linea) {
+QString sin_fin_de_linea(const QByteArray& linea, tipo_codificacion c) {
     QByteArray l = linea;
     while (l.endsWith('\n') || l.endsWith('\r'))
         l.chop(1);
-    return desde_ansi(l);
+    return desde_codificacion(l, c);
 }
 
 // The name of a section header line, or a null string when it is none.
@@ -61,7 +59,7 @@ tipo_posicion buscar(const tipo_ini& ini, const QString& seccion, const QString&
     tipo_posicion p;
     bool dentro = false;
     for (int k = 0; k < int(ini.lineas.size()); ++k) {
-        const QString l = sin_fin_de_linea(ini.lineas[size_t(k)]);
+        const QString l = sin_fin_de_linea(ini.lineas[size_t(k)], ini.codificacion);
         const QString s = nombre_seccion(l);
         if (!s.isNull()) {
             if (dentro)
@@ -97,8 +95,10 @@ QString hasta_el_salto(const QString& t) {
 
 } // namespace
 
-tipo_ini ini_de_bytes(const QByteArray& datos) {
+tipo_ini ini_de_bytes(const QByteArray& bytes, tipo_codificacion c) {
     tipo_ini ini;
+    ini.codificacion = c;
+    const QByteArray datos = en_codificacion(bytes, c);
     qsizetype inicio = 0;
     while (inicio < datos.size()) {
         qsizetype fin = datos.indexOf('\n', inicio);
@@ -109,24 +109,21 @@ tipo_ini ini_de_bytes(const QByteArray& datos) {
     return ini;
 }
 
-bool ini_cargar(const QString& ruta, tipo_ini& ini) {
+bool ini_cargar(const QString& ruta, tipo_ini& ini, tipo_codificacion c) {
     ini.lineas.clear();
+    ini.codificacion = c;
     QByteArray datos;
     if (!leer_fichero(ruta, datos))
         return false;
-    ini = ini_de_bytes(datos);
+    ini = ini_de_bytes(datos, c);
     return true;
 }
 
-bool ini_guardar(const QString& ruta, const tipo_ini& ini) {
+bool ini_guardar(const QString& ruta, const tipo_ini& ini, QString* error) {
     QByteArray datos;
     for (const QByteArray& l : ini.lineas)
         datos += l;
-    QFile f(ruta_host(ruta));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool ok = f.write(datos) == datos.size();
-    return f.flush() && ok;
+    return escribir_fichero(ruta, datos, error);
 }
 
 QString ini_leer_texto(const tipo_ini& ini, const QString& seccion, const QString& clave,
@@ -135,7 +132,7 @@ QString ini_leer_texto(const tipo_ini& ini, const QString& seccion, const QStrin
     if (p.clave < 0)
         return defecto;
     QString c, v;
-    partir_clave(sin_fin_de_linea(ini.lineas[size_t(p.clave)]), c, v);
+    partir_clave(sin_fin_de_linea(ini.lineas[size_t(p.clave)], ini.codificacion), c, v);
     // The profile functions drop one pair of enclosing quotes.
     if (v.size() >= 2 &&
         ((v.startsWith(u'"') && v.endsWith(u'"')) || (v.startsWith(u'\'') && v.endsWith(u'\''))))
@@ -197,7 +194,9 @@ bool ini_leer_bool(const tipo_ini& ini, const QString& seccion, const QString& c
 bool ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, const QString& valor) {
     if (hay_salto(seccion) || hay_salto(clave))
         return false;
-    const QByteArray nueva = a_ansi(clave) + '=' + a_ansi(hasta_el_salto(valor));
+    const tipo_codificacion cod = ini.codificacion;
+    const QByteArray nueva =
+        a_codificacion(clave, cod) + '=' + a_codificacion(hasta_el_salto(valor), cod);
     const tipo_posicion p = buscar(ini, seccion, clave);
     auto fin_de = [](const QByteArray& l) {
         if (l.endsWith("\r\n"))
@@ -221,7 +220,7 @@ bool ini_poner(tipo_ini& ini, const QString& seccion, const QString& clave, cons
     }
     if (!ini.lineas.empty() && !ini.lineas.back().endsWith('\n'))
         ini.lineas.back() += "\r\n";
-    ini.lineas.push_back('[' + a_ansi(seccion) + "]\r\n");
+    ini.lineas.push_back('[' + a_codificacion(seccion, cod) + "]\r\n");
     ini.lineas.push_back(nueva + "\r\n");
     return true;
 }

@@ -17,6 +17,8 @@
 #include "support/guion.h"
 
 #include <QFile>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -734,22 +736,43 @@ TEST(TextoEntero, DecimalAndHexadecimal) {
 
 // The reading thread also checks which games are on disk, in the folders of a
 // first run; the load takes its answers when the settings name those folders,
-// as the disk was at start. A clean-up list in the file removes files after
-// that: then the load checks the disk itself.
-TEST_F(Carga, ReadAheadChecksTheGamesOnDiskAsTheLoadWould) {
-    opciones.comprobar_actualizaciones = false;
-    main_config.dir_zip = config_inicial(base->windows).dir_zip;
-    dir_qmx = base->windows + "qmx\\";
+// as long as nothing can have changed since. A clean-up list in the file
+// removes files after that: then the load checks the disk itself.
+namespace {
+
+struct lista_de_cuatro {
+    QJsonArray juegos;
+    QJsonArray refs;
+};
+
+// Uno (unpacked, its German version archived), Dos and Tres archived, Cuatro
+// missing; the folders' times of change put an hour back, as on a machine
+// where nothing was touched just before the start.
+lista_de_cuatro preparar_cuatro(base_temporal& base) {
+    main_config.dir_zip = config_inicial(base.windows).dir_zip;
+    dir_qmx = base.windows + "qmx\\";
     QJsonObject uno = juego_json("Uno", 0, 1, "UNO");
     uno["refs"] = QJsonArray{1, 0, 0, 0};
-    const QJsonArray juegos{uno, juego_json("Dos", 0, 1, "DOS"), juego_json("Tres", 0, 1, "TRES"),
-                            juego_json("Cuatro", 0, 1, "CUATRO")};
-    const QJsonArray refs{version_json("Uno (DE)", "UNODE")};
-    base->escribir("UNO/GAME.EXE", "x");
-    base->escribir("zip_games/DOS.zip", "x");
-    base->escribir("zip_games/TRES.rar", "x");
-    base->escribir("zip_games/UNODE.zip", "x");
-    escribir_lista(raiz_json(juegos, refs));
+    const lista_de_cuatro l{{uno, juego_json("Dos", 0, 1, "DOS"), juego_json("Tres", 0, 1, "TRES"),
+                             juego_json("Cuatro", 0, 1, "CUATRO")},
+                            {version_json("Uno (DE)", "UNODE")}};
+    base.escribir("UNO/GAME.EXE", "x");
+    base.escribir("zip_games/DOS.zip", "x");
+    base.escribir("zip_games/TRES.rar", "x");
+    base.escribir("zip_games/UNODE.zip", "x");
+    base.escribir("qmx/roms/x", "x");
+    base.escribir("games.json", a_bytes(raiz_json(l.juegos, l.refs)));
+    const auto antes = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* carpeta : {"", "UNO", "zip_games", "qmx/roms"})
+        std::filesystem::last_write_time((base.host + carpeta).toStdString(), antes);
+    return l;
+}
+
+} // namespace
+
+TEST_F(Carga, ReadAheadChecksTheGamesOnDiskAsTheLoadWould) {
+    opciones.comprobar_actualizaciones = false;
+    const lista_de_cuatro l = preparar_cuatro(*base);
 
     // Without the thread, as the reference.
     pillar_juegos();
@@ -763,9 +786,6 @@ TEST_F(Carga, ReadAheadChecksTheGamesOnDiskAsTheLoadWould) {
 
     vaciar_catalogo();
     anticipar_lista_juegos(base->windows);
-    // No listing of such a folder: this only waits for the thread to end.
-    EXPECT_EQ(tomar_carpeta_anticipada("Z:\\no\\hay\\"), nullptr);
-    base->escribir("zip_games/CUATRO.zip", "x"); // after the thread looked
     pillar_juegos();
     EXPECT_EQ(guion.mensajes(), 0);
     ASSERT_EQ(total_juegos, 4 + total_maquinas_qmx);
@@ -776,15 +796,12 @@ TEST_F(Carga, ReadAheadChecksTheGamesOnDiskAsTheLoadWould) {
         EXPECT_EQ(games_final[i].ref[1].mal, std::get<2>(sin_hilo[size_t(i)]));
         EXPECT_EQ(games_final[i].ref[1].zip, std::get<3>(sin_hilo[size_t(i)]));
     }
-    // The next check looks at the disk as it is.
-    comprobar_juegos();
-    EXPECT_FALSE(games_final[3].mal);
 
     // A clean-up list that removes an archive the thread saw.
     QJsonObject cab = cabecera_json("3");
     cab["file_clean"] = "zip_games\\DOS.zip";
     cab["dir_clean"] = "";
-    escribir_lista(raiz_json(juegos, refs, cab));
+    escribir_lista(raiz_json(l.juegos, l.refs, cab));
     vaciar_catalogo();
     anticipar_lista_juegos(base->windows);
     EXPECT_EQ(tomar_carpeta_anticipada("Z:\\no\\hay\\"), nullptr);
@@ -793,3 +810,70 @@ TEST_F(Carga, ReadAheadChecksTheGamesOnDiskAsTheLoadWould) {
     EXPECT_TRUE(games_final[1].mal);
     EXPECT_FALSE(games_final[2].mal);
 }
+
+// What changes on disk after the folders were listed ahead, while the first
+// start waits (on the server, a question), is seen by the load: a listing
+// serves only while its folder is unchanged, and what was checked ahead only
+// when the load did not wait.
+struct caso_cambio {
+    const char* nombre;
+    bool espera_al_servidor; // the change comes while the server is asked
+    std::function<void(base_temporal&)> cambiar;
+    int juego;   // the game whose presence changes
+    bool mal;    // its presence afterwards
+    int maquina; // a QMX machine whose ROM comes (-1: none)
+};
+
+class CargaCambio : public Carga, public ::testing::WithParamInterface<caso_cambio> {};
+
+TEST_P(CargaCambio, AChangeWhileTheFirstStartWaitsIsSeen) {
+    const caso_cambio& c = GetParam();
+    opciones.comprobar_actualizaciones = c.espera_al_servidor;
+    preparar_cuatro(*base);
+    anticipar_lista_juegos(base->windows);
+    EXPECT_EQ(tomar_carpeta_anticipada("Z:\\no\\hay\\"), nullptr); // the thread has looked
+    const QString rom = c.maquina >= 0 ? QString::fromUtf8(qmx_data[size_t(c.maquina)].dir) : "";
+    ASSERT_EQ(rom.isEmpty(), c.maquina < 0);
+    const auto cambiar = [&] {
+        c.cambiar(*base);
+        if (!rom.isEmpty())
+            base->escribir("qmx/roms/" + rom + ".zip", "x");
+    };
+    if (c.espera_al_servidor)
+        guion.version_lista = [&] {
+            cambiar();
+            return QStringLiteral("0");
+        };
+    else
+        cambiar();
+    pillar_juegos();
+    EXPECT_EQ(guion.mensajes(), 0);
+    ASSERT_EQ(total_juegos, 4 + total_maquinas_qmx);
+    EXPECT_EQ(games_final[c.juego].mal, c.mal);
+    if (c.maquina >= 0) {
+        int n = 0;
+        while (n < total_juegos && games_final[n].dir != rom)
+            ++n;
+        ASSERT_LT(n, total_juegos);
+        EXPECT_FALSE(games_final[n].mal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambios, CargaCambio,
+    ::testing::Values(
+        caso_cambio{"ArchiveAdded", false,
+                    [](base_temporal& b) { b.escribir("zip_games/CUATRO.zip", "x"); }, 3, false,
+                    -1},
+        caso_cambio{"ArchiveRemoved", false,
+                    [](base_temporal& b) { QFile::remove(b.host + "zip_games/DOS.zip"); }, 1, true,
+                    -1},
+        caso_cambio{"GameFolderAdded", false,
+                    [](base_temporal& b) { b.escribir("CUATRO/GAME.EXE", "x"); }, 3, false, 100},
+        caso_cambio{"ArchiveRemovedWhileTheServerIsAsked", true,
+                    [](base_temporal& b) { QFile::remove(b.host + "zip_games/DOS.zip"); }, 1, true,
+                    -1},
+        caso_cambio{"ProgramRemovedInsideItsFolderWhileTheServerIsAsked", true,
+                    [](base_temporal& b) { QFile::remove(b.host + "UNO/GAME.EXE"); }, 0, true,
+                    100}),
+    [](const auto& i) { return std::string(i.param.nombre); });

@@ -7,6 +7,8 @@
 #include "settings/config.h"
 #include "support/base_temporal.h"
 
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,9 +138,10 @@ TEST_F(Disponibles, QmxMachinesNeedTheirRomArchiveUnlessTheyHaveNone) {
 } // namespace
 
 // At start the thread that reads the list also lists the folders of a first
-// run. The check at start takes those listings, so it answers for the disk as
-// the start found it, and takes them once: the next check reads the folders
-// again. A folder elsewhere is read by the check itself.
+// run. The check at start takes those listings while their folders are as
+// they were listed, and takes them once: a folder changed since, and the next
+// check, read the folders again. A folder elsewhere is read by the check
+// itself.
 TEST_F(Disponibles, FoldersListedAtStartServeTheFirstCheckOnly) {
     main_config.dir_zip = config_inicial(main_config.dir_base).dir_zip;
     dir_qmx = main_config.dir_base + "qmx\\";
@@ -146,26 +149,25 @@ TEST_F(Disponibles, FoldersListedAtStartServeTheFirstCheckOnly) {
     base.escribir("UNO/GAME.EXE", "x");
     base.escribir("zip_games/DOS.zip", "x");
     base.escribir("zip_games/TRES.rar", "x");
+    // Nothing touched them just before the start.
+    const auto antes = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* carpeta : {"", "zip_games"})
+        std::filesystem::last_write_time((base.host + carpeta).toStdString(), antes);
     for (const char* d : {"UNO", "DOS", "TRES", "CUATRO"})
         juego(d);
     anticipar_lista_juegos(main_config.dir_base);
     // No listing of such a folder: this only waits for the thread's listings.
     EXPECT_EQ(tomar_carpeta_anticipada("Z:\\no\\hay\\"), nullptr);
+    // An archive that arrives after the listing is seen all the same.
     base.escribir("zip_games/CUATRO.zip", "x");
 
-    comprobar_juegos();
-    const bool mal_inicio[] = {false, false, false, true};
     const uint8_t forma[] = {0, 1, 2, 1};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(games_final[i].mal, mal_inicio[i]) << i;
-        if (!mal_inicio[i]) {
-            EXPECT_EQ(games_final[i].zip, forma[i]) << i;
+    for (int vez = 0; vez < 2; ++vez) {
+        comprobar_juegos();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(games_final[i].mal) << vez << " " << i;
+            EXPECT_EQ(games_final[i].zip, forma[i]) << vez << " " << i;
         }
-    }
-    comprobar_juegos();
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(games_final[i].mal) << i;
-        EXPECT_EQ(games_final[i].zip, forma[i]) << i;
     }
 
     // The archives set apart from the first run's folder: read at the check.

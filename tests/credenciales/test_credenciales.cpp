@@ -97,7 +97,7 @@ TEST_F(Credenciales, FullDownloadLeavesNoTraceOfThePassword) {
     servidor_prueba srv;
     srv.servidor->anadir_cuenta("cuenta", secreto.toStdString());
     usuario = "cuenta";
-    srv.poner("JUEGO1.zip", "juego");
+    srv.poner("JUEGO1.zip", zip_con("juego"));
     srv.poner("JUEGO1_extra.zip", zip_de({{"manual/JUEGO1.txt", "manual"}}));
     vaciar_catalogo();
     games_final[0].nombre = "Juego";
@@ -117,7 +117,7 @@ TEST_F(Credenciales, FullDownloadLeavesNoTraceOfThePassword) {
 
     ASSERT_TRUE(ok) << guion.errores.join("|").toStdString();
     EXPECT_TRUE(guion.passwords.empty());
-    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), zip_con("juego"));
     EXPECT_TRUE(base.existe("tarnyx.ini"));
     EXPECT_EQ(ficheros_con(base.host, secreto), QStringList{});
     EXPECT_EQ(ficheros_con(srv.carpeta.path(), secreto), QStringList{}); // a hash only

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "bits | Raw={\"ok\":true,\"expiraEnSegundos\":1.5}"}));
 
 TEST_F(Api, RealSessionLogsInDownloadsAndLogsOut) {
-    srv.poner("juego.zip", "contenido");
+    srv.poner("juego.zip", zip_con("contenido"));
     EXPECT_FALSE(cliente.login("demo01", "otra", msg));
     EXPECT_EQ(cliente.ultimo_estado(), 401);
 
@@ -111,7 +111,7 @@ TEST_F(Api, RealSessionLogsInDownloadsAndLogsOut) {
 
     ASSERT_TRUE(cliente.downloadFile("juego.zip", base.windows + "zips\\juego.zip", msg));
     EXPECT_EQ(msg, "Fichero descargado correctamente");
-    EXPECT_EQ(base.leer("zips/juego.zip"), "contenido");
+    EXPECT_EQ(base.leer("zips/juego.zip"), zip_con("contenido"));
     auto p = srv.servidor->peticiones();
     EXPECT_EQ(p.back().cabecera("Authorization"), "Bearer " + cliente.token().toStdString());
 
@@ -165,15 +165,57 @@ TEST_F(Api, RefusedDownloadLeavesTheTargetAsItWas) {
 }
 
 TEST_F(Api, DownloadCreatesTheFolderChainAndShowsTheBusyWindow) {
-    srv.poner("a b#c.zip", QByteArray(300000, 'x'));
+    const QByteArray zip = zip_de({{"GRANDE.BIN", QByteArray(300000, 'x')}});
+    srv.poner("a b#c.zip", zip);
     ASSERT_TRUE(cliente.login("demo01", "secreto", msg));
     guion.limpiar();
     ASSERT_TRUE(cliente.downloadFile("a b#c.zip", base.windows + "uno\\dos\\tres\\a b#c.zip", msg));
-    EXPECT_EQ(base.leer("uno/dos/tres/a b#c.zip"), QByteArray(300000, 'x'));
+    EXPECT_EQ(base.leer("uno/dos/tres/a b#c.zip"), zip);
     EXPECT_EQ(srv.servidor->peticiones().back().ruta, "/tarnyx/download/a%20b%23c.zip");
     ASSERT_GE(guion.ocupado.size(), 2);
     EXPECT_EQ(guion.ocupado.front(), "mostrar 0");
     EXPECT_EQ(guion.ocupado.back(), "ocultar");
+}
+
+// A 200 whose body is not the archive the file's name says (a proxy's page)
+// is an error found before the file takes the target's name: the good
+// archive stays, and nothing is left beside it.
+TEST_F(Api, AReplyThatIsNotTheArchiveLeavesTheGoodOne) {
+    struct caso {
+        const char* fichero;
+        QByteArray cuerpo;
+        bool archivo; // the body is what the name says
+    };
+    const QByteArray pagina = "<html><body>Acceso a la red: inicia sesion</body></html>";
+    const QByteArray sfx = "MZ" + QByteArray(300000, '\0') + rar_con("datos");
+    const caso casos[] = {
+        {"juego.zip", pagina, false},
+        {"juego.zip", {}, false},
+        {"JUEGO.ZIP", rar_con("datos"), false},
+        {"juego.rar", pagina, false},
+        {"juego.rar", zip_con("datos"), false},
+        {"juego.zip", zip_con("datos"), true},
+        {"Juego.Rar", rar_con("datos"), true},
+        {"juego.rar", QByteArray("Rar!\x1a\x07\x00", 7) + "datos", true}, // RAR 4
+        {"juego.rar", sfx, true},                                         // self-extracting
+        {"juego.json", pagina, true}, // no archive by its name: anything goes
+    };
+    sesion("T1");
+    for (const caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fichero) + " " + c.cuerpo.left(20).toStdString());
+        base.escribir(QString("zips/") + c.fichero, "bueno");
+        srv.guion("GET", "/tarnyx/download/juego", 200, c.cuerpo.toStdString());
+        const QString destino = base.windows + "zips\\" + c.fichero;
+        if (c.archivo) {
+            EXPECT_TRUE(cliente.downloadFile("juego", destino, msg));
+            EXPECT_EQ(base.leer(QString("zips/") + c.fichero), c.cuerpo);
+        } else {
+            EXPECT_THROW(cliente.downloadFile("juego", destino, msg), error_no_es_archivo);
+            EXPECT_EQ(base.leer(QString("zips/") + c.fichero), "bueno");
+        }
+        EXPECT_EQ(ficheros(), QStringList{QString("zips/") + c.fichero});
+        QFile::remove(base.host + "zips/" + c.fichero);
+    }
 }
 
 TEST_F(Api, DownloadWithoutTokenFailsAtOnce) {

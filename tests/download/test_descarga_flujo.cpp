@@ -72,13 +72,13 @@ protected:
 };
 
 TEST_F(Flujo, ZipRefusedThenRarStored) {
-    srv.poner("JUEGO1.rar", "rar del juego");
+    srv.poner("JUEGO1.rar", rar_con("rar del juego"));
     guion.botones_descarga = {true};
     EXPECT_TRUE(descargar_juego(0, 1));
     EXPECT_EQ(guion.dialogos_descarga, QList<int>{1});
     EXPECT_TRUE(guion.errores.isEmpty()) << guion.errores.join("|").toStdString();
     EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.rar"});
-    EXPECT_EQ(base.leer("zip_games/JUEGO1.rar"), "rar del juego");
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.rar"), rar_con("rar del juego"));
     EXPECT_TRUE(pedido("JUEGO1.zip"));
     // With extras on by default their download follows; missing, it is silent.
     EXPECT_TRUE(pedido("JUEGO1_extra.zip"));
@@ -105,19 +105,19 @@ TEST_F(Flujo, RetryAfterFailureWithTheDialogStillOpen) {
     // The first Accept finds nothing; by the second the server has the game.
     srv.guion("GET", "/tarnyx/download/JUEGO1.zip", 404, "{}");
     srv.guion("GET", "/tarnyx/download/JUEGO1.rar", 404, "{}");
-    srv.poner("JUEGO1.zip", "zip");
+    srv.poner("JUEGO1.zip", zip_con("zip"));
     EXPECT_TRUE(descargar_juego(0, 3));
     EXPECT_EQ(guion.errores.size(), 1);
-    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "zip");
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), zip_con("zip"));
 }
 
 TEST_F(Flujo, KindsOfOffer) {
-    srv.poner("JUEGO1.zip", "nuevo");
+    srv.poner("JUEGO1.zip", zip_con("nuevo"));
     main_config.descargar_extra = false;
 
     EXPECT_TRUE(descargar_juego(0, 0)); // at once, no dialog
     EXPECT_TRUE(guion.dialogos_descarga.isEmpty());
-    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "nuevo");
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), zip_con("nuevo"));
 
     for (int tipo : {1, 2, 3}) {
         guion.botones_descarga = {false};
@@ -127,10 +127,10 @@ TEST_F(Flujo, KindsOfOffer) {
     EXPECT_EQ(guion.dialogos_descarga.size(), 3);
 
     // Kind 3: the changed archive is fetched again over the old one.
-    srv.poner("JUEGO1.zip", "actualizado");
+    srv.poner("JUEGO1.zip", zip_con("actualizado"));
     guion.botones_descarga = {true};
     EXPECT_TRUE(descargar_juego(0, 3));
-    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "actualizado");
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), zip_con("actualizado"));
 
     srv.servidor->olvidar_peticiones();
     EXPECT_FALSE(descargar_juego(0, 5));
@@ -151,7 +151,7 @@ TEST_F(Flujo, ExtrasAreUnpackedIntoExtras) {
     EXPECT_EQ(redibujados, 1);
 
     // A game download brings its extras along when the option is on.
-    srv.poner("JUEGO1.zip", "juego");
+    srv.poner("JUEGO1.zip", zip_con("juego"));
     srv.poner("JUEGO1_extra.zip", zip_de({{"walk/JUEGO1.txt", "guia"}}));
     EXPECT_TRUE(descargar_juego(0, 0));
     EXPECT_EQ(base.leer("extras/walk/JUEGO1.txt"), "guia");
@@ -166,10 +166,10 @@ TEST_F(Flujo, MissingExtrasAreDroppedSilently) {
 }
 
 TEST_F(Flujo, QmxRomArchiveIsStoredWithoutTheSuffix) {
-    srv.poner("pacman_qmx.zip", "rom");
+    srv.poner("pacman_qmx.zip", zip_con("rom"));
     EXPECT_TRUE(descargar_juego(1, 0));
     EXPECT_EQ(ficheros(), QStringList{"qmx/roms/pacman.zip"});
-    EXPECT_EQ(base.leer("qmx/roms/pacman.zip"), "rom");
+    EXPECT_EQ(base.leer("qmx/roms/pacman.zip"), zip_con("rom"));
     for (const auto& p : srv.servidor->peticiones())
         EXPECT_EQ(p.ruta.find("_extra"), std::string::npos) << p.ruta; // never for QMX
     EXPECT_FALSE(games_final[1].mal);
@@ -258,7 +258,7 @@ TEST_F(Flujo, FolderNamesMustStayInside) {
 }
 
 TEST_F(Flujo, RefusedPasswordIsAskedAgain) {
-    srv.poner("JUEGO1.zip", "juego");
+    srv.poner("JUEGO1.zip", zip_con("juego"));
     main_config.descargar_extra = false;
     guardar_password("equivocada");
     guion.passwords = {QString("otra mala"), QString("secreto")};
@@ -270,7 +270,7 @@ TEST_F(Flujo, RefusedPasswordIsAskedAgain) {
     EXPECT_EQ(guion.errores, (QStringList{rechazo, rechazo}));
     EXPECT_TRUE(guion.passwords.empty());
     EXPECT_EQ(leer_password(), QString("secreto"));
-    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), zip_con("juego"));
     EXPECT_FALSE(pedido("JUEGO1.rar"));
     EXPECT_EQ(srv.contar("POST", "/tarnyx/login"), 3);
 }
@@ -296,7 +296,7 @@ TEST_F(Flujo, RefusalNamesTheAccountInTheInterfaceLanguage) {
 }
 
 TEST_F(Flujo, RefusedPasswordThenCancelEndsQuietly) {
-    srv.poner("JUEGO1.rar", "rar");
+    srv.poner("JUEGO1.rar", rar_con("rar"));
     guardar_password("equivocada");
     guion.passwords = {std::nullopt};
     guion.botones_descarga = {true, false}; // the dialog stays open: Cancel
@@ -317,6 +317,38 @@ TEST_F(Flujo, FirstStartWithAWrongPasswordStillGetsTheList) {
     EXPECT_TRUE(guion.passwords.empty()); // the second prompt was the list's own
     EXPECT_EQ(base.leer("games.json"), "{\"lista\":1}");
     EXPECT_EQ(base.leer("extras/imgs/JUEGO1_0.png"), "imagen");
+}
+
+// A proxy or a network login that answers a file with its own page, and a
+// 200: the good archive on disk stays, and the user is told what came.
+TEST_F(Flujo, AnHtmlReplyLeavesTheGoodArchiveAndSaysSo) {
+    const QByteArray pagina = "<!DOCTYPE html><html><body>Portal cautivo</body></html>";
+    const QByteArray bueno = zip_de({{"JUEGO.EXE", "el juego"}});
+    main_config.descargar_extra = false;
+    for (const char* f : {"JUEGO1.zip", "JUEGO1.rar", "tarnyx_list.zip"})
+        srv.poner(f, pagina);
+
+    // A newer archive of a game on disk.
+    base.escribir("zip_games/JUEGO1.zip", bueno);
+    guion.botones_descarga = {true, false};
+    EXPECT_FALSE(descargar_juego(0, 3));
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), bueno);
+    EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.zip"});
+    // The ".rar" the server might have instead gets the same page.
+    EXPECT_EQ(
+        guion.errores,
+        (QStringList{texto_propio(tipo_texto::respuesta_no_archivo).arg("JUEGO1.zip", "ZIP"),
+                     texto_propio(tipo_texto::respuesta_no_archivo).arg("JUEGO1.rar", "RAR")}));
+    EXPECT_EQ(redibujados, 0);
+
+    // The game list at a first start: no list, and the user knows why.
+    guion.limpiar();
+    EXPECT_FALSE(descargar_juego(-1, 0));
+    EXPECT_EQ(
+        guion.errores,
+        QStringList{texto_propio(tipo_texto::respuesta_no_archivo).arg("tarnyx_list.zip", "ZIP")});
+    EXPECT_FALSE(base.existe("games.json"));
+    EXPECT_FALSE(base.existe("tarnyx_list.zip"));
 }
 
 TEST_F(Flujo, AFaultOfTheListIsReportedOnce) {
@@ -398,11 +430,11 @@ TEST_F(Flujo, DamagedArchivesAreReportedAndTheProgramGoesOn) {
 
     // Extras that come with a game: reported, and the game is there.
     guion.limpiar();
-    srv.poner("JUEGO1.zip", "juego");
+    srv.poner("JUEGO1.zip", zip_con("juego"));
     EXPECT_TRUE(descargar_juego(0, 0));
     ASSERT_EQ(guion.errores.size(), 1);
     EXPECT_TRUE(guion.errores[0].contains("JUEGO1_extra.zip"));
-    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+    EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), zip_con("juego"));
     EXPECT_FALSE(games_final[0].mal);
     EXPECT_EQ(redibujados, 1);
 }
@@ -423,7 +455,7 @@ TEST_F(Flujo, ATargetFolderThatCannotBeMadeIsReported) {
 TEST_F(Flujo, ARarThatReplacesARefusedZipRemovesTheOldZip) {
     main_config.descargar_extra = false;
     base.escribir("zip_games/JUEGO1.zip", "zip de antes");
-    srv.poner("JUEGO1.rar", "rar nuevo");
+    srv.poner("JUEGO1.rar", rar_con("rar nuevo"));
     guion.botones_descarga = {true};
     EXPECT_TRUE(descargar_juego(0, 3));
     EXPECT_EQ(ficheros("zip_games/"), QStringList{"JUEGO1.rar"});
@@ -443,7 +475,7 @@ TEST_F(Flujo, ARarThatReplacesARefusedZipRemovesTheOldZip) {
 
 TEST_F(Flujo, CancelledPasswordPromptEndsTheAccept) {
     borrar_password();
-    srv.poner("JUEGO1.rar", "rar");
+    srv.poner("JUEGO1.rar", rar_con("rar"));
     guion.passwords = {std::nullopt, QString("secreto")}; // a second prompt would go on
     guion.botones_descarga = {true};
     EXPECT_FALSE(descargar_juego(0, 1));
@@ -465,11 +497,11 @@ TEST_F(Flujo, FetchingOneFile) {
     EXPECT_EQ(srv.contar("POST", "/tarnyx/logout"), 0);
 
     // A failed logout is reported although the file arrived.
-    srv.poner("a.zip", "nuevo");
+    srv.poner("a.zip", zip_con("nuevo"));
     srv.guion("POST", "/tarnyx/logout", 500, "caido");
     EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", false));
     EXPECT_EQ(guion.errores.size(), 2);
-    EXPECT_EQ(base.leer("a.zip"), "nuevo");
+    EXPECT_EQ(base.leer("a.zip"), zip_con("nuevo"));
 
     EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "b.zip", false));
     EXPECT_EQ(srv.servidor->sesiones_abiertas(), 3); // the three left open above
@@ -478,7 +510,7 @@ TEST_F(Flujo, FetchingOneFile) {
 // Login, file and logout travel over one connection (one TLS handshake),
 // with their requests as they always were.
 TEST_F(Flujo, OneFetchIsOneConnection) {
-    srv.poner("a.zip", "contenido");
+    srv.poner("a.zip", zip_con("contenido"));
     EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
     const auto p = srv.servidor->peticiones();
     ASSERT_EQ(p.size(), 3u);
@@ -488,7 +520,7 @@ TEST_F(Flujo, OneFetchIsOneConnection) {
     EXPECT_NE(p[0].puerto_cliente, 0);
     EXPECT_EQ(p[1].puerto_cliente, p[0].puerto_cliente);
     EXPECT_EQ(p[2].puerto_cliente, p[0].puerto_cliente);
-    EXPECT_EQ(base.leer("a.zip"), "contenido");
+    EXPECT_EQ(base.leer("a.zip"), zip_con("contenido"));
 }
 
 // The download error box is the same English text whatever the interface

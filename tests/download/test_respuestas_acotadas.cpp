@@ -82,11 +82,11 @@ TEST_F(Acotadas, ADownloadMayTakeLongerThanTheBoundOfTheSmallAnswers) {
     ASSERT_TRUE(cliente.login("demo01", "secreto", msg));
     // 20 pieces, 150 ms apart, and far more bytes than the small answers'
     // bound: a slow but moving download goes on to its end.
-    const std::string datos(20 * 4096, 'd');
-    srv.guion_lento("GET", "/tarnyx/download/lento.zip", datos, 4096, 150);
-    EXPECT_TRUE(cliente.downloadFile("lento.zip", base.windows + "lento.zip", msg))
+    const std::string datos = rar_con(QByteArray(20 * 4096 - 8, 'd')).toStdString();
+    srv.guion_lento("GET", "/tarnyx/download/lento.rar", datos, 4096, 150);
+    EXPECT_TRUE(cliente.downloadFile("lento.rar", base.windows + "lento.rar", msg))
         << msg.toStdString();
-    EXPECT_EQ(base.leer("lento.zip").size(), qsizetype(datos.size()));
+    EXPECT_EQ(base.leer("lento.rar").size(), qsizetype(datos.size()));
 }
 
 } // namespace

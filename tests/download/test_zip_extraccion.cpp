@@ -92,13 +92,16 @@ TEST_F(ExtraccionZip, MissingFileAndDamagedArchiveReachTheCaller) {
     EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
 }
 
-TEST_F(ExtraccionZip, UnzipAllExtractsAndDeletesTheDownloadEvenWhenItIsNoZip) {
+TEST_F(ExtraccionZip, UnzipAllExtractsAndDeletesTheDownloadAndFailsOnOneThatIsNoZip) {
     base.escribir("tarnyx_list.zip", hacer_zip({{"games.json", "{}"}}));
     unzip_all(base.windows + "lista", base.windows + "tarnyx_list.zip");
     EXPECT_EQ(base.leer("lista/games.json"), "{}");
     EXPECT_FALSE(base.existe("tarnyx_list.zip"));
+    // A file that is no archive brought nothing, and the caller hears of it:
+    // a first start must not end without a list and without a word.
     base.escribir("tarnyx_imgs.zip", "<html>error 500</html>");
-    unzip_all(base.windows + "imgs", base.windows + "tarnyx_imgs.zip");
+    EXPECT_THROW(unzip_all(base.windows + "imgs", base.windows + "tarnyx_imgs.zip"),
+                 error_extraccion);
     EXPECT_FALSE(base.existe("tarnyx_imgs.zip"));
     EXPECT_FALSE(base.existe("imgs"));
     // Unpacking the real archive was the only long work.
@@ -109,11 +112,16 @@ TEST_F(ExtraccionZip, UnzipAllExtractsAndDeletesTheDownloadEvenWhenItIsNoZip) {
 
 TEST_F(ExtraccionZip, ACancelledUnpackingKeepsWholeMembersOnlyAndTheArchive) {
     // Many members of some size: the user's cancel lands somewhere in the
-    // middle of one of them.
+    // middle of one of them. Half of them have an older copy on disk, which
+    // only a whole new member replaces.
     std::vector<tipo_entrada_zip> miembros;
     const QByteArray datos(512 * 1024, 'm');
-    for (int i = 0; i < 200; ++i)
-        miembros.push_back({QByteArray("m") + QByteArray::number(i).rightJustified(3, '0'), datos});
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray nombre = "m" + QByteArray::number(i).rightJustified(3, '0');
+        miembros.push_back({nombre, datos});
+        if (i % 2)
+            base.escribir("dest/" + nombre, "copia anterior");
+    }
     base.escribir("grande.zip", hacer_zip(miembros));
     guion.al_esperar = [](tipo_trabajo& t) {
         if (t.miembros >= 2)
@@ -121,11 +129,24 @@ TEST_F(ExtraccionZip, ACancelledUnpackingKeepsWholeMembersOnlyAndTheArchive) {
     };
     EXPECT_THROW(unzip_all(base.windows + "dest", base.windows + "grande.zip"), trabajo_cancelado);
     EXPECT_TRUE(base.existe("grande.zip")) << "the download stays for another try";
-    const QStringList hechos = QDir(base.host + "dest").entryList(QDir::Files);
-    EXPECT_GE(hechos.size(), 2);
-    EXPECT_LT(hechos.size(), 200);
-    for (const QString& f : hechos)
-        EXPECT_EQ(QFileInfo(base.host + "dest/" + f).size(), datos.size()) << f.toStdString();
+    // The members before the cut are new; after it, the older copies are
+    // as they were; nothing else is there (no half member under any name).
+    const QStringList hechos = QDir(base.host + "dest").entryList(QDir::Files | QDir::Hidden);
+    int nuevos = 0;
+    while (nuevos < 200 && base.leer("dest/" + QString(miembros[size_t(nuevos)].nombre)) == datos)
+        ++nuevos;
+    EXPECT_GE(nuevos, 2);
+    EXPECT_LT(nuevos, 200);
+    QStringList esperado;
+    for (int i = 0; i < 200; ++i)
+        if (i < nuevos || i % 2)
+            esperado << QString(miembros[size_t(i)].nombre);
+    EXPECT_EQ(hechos, esperado);
+    for (int i = nuevos; i < 200; ++i) {
+        if (i % 2) {
+            EXPECT_EQ(base.leer("dest/" + QString(miembros[size_t(i)].nombre)), "copia anterior");
+        }
+    }
     ASSERT_EQ(guion.trabajos.size(), 1);
     EXPECT_TRUE(guion.trabajos[0].cancelado);
     EXPECT_EQ(guion.mensajes(), 0);

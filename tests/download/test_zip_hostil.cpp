@@ -186,7 +186,7 @@ std::ostream& operator<<(std::ostream& o, const tipo_caso_crc& c) {
 
 class ZipCrc : public ZipHostil, public ::testing::WithParamInterface<tipo_caso_crc> {};
 
-TEST_P(ZipCrc, DamagedMemberIsAnErrorAndLeavesNothingUnderItsName) {
+TEST_P(ZipCrc, DamagedMemberIsAnErrorAndLeavesTheOlderCopy) {
     const tipo_caso_crc& c = GetParam();
     std::vector<qsizetype> datos_en, tamano_en;
     QByteArray zip = zip_a_mano({{"BUENO.TXT", "primero", false},
@@ -203,14 +203,23 @@ TEST_P(ZipCrc, DamagedMemberIsAnErrorAndLeavesNothingUnderItsName) {
         zip[en_central + 24] = char(zip[en_central + 24] + 1);
     }
     base.escribir("juego.zip", zip);
-    // An older copy of the member is not kept either: the caller is told and
-    // the archive has to be fetched again.
-    base.escribir("TEMP/GAME/ROTO.BIN", "version anterior");
-    EXPECT_THROW(descomprime_zip(base.windows + "juego.zip", base.windows + "TEMP\\GAME"),
-                 error_extraccion);
-    EXPECT_FALSE(base.existe("TEMP/GAME/ROTO.BIN"));
-    EXPECT_EQ(base.leer("TEMP/GAME/BUENO.TXT"), "primero");
-    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
+    // Without an older copy nothing is left under the member's name; with
+    // one, it stays as it was: the caller is told, and the good copy is not
+    // lost to a damaged download.
+    for (const bool habia : {false, true}) {
+        SCOPED_TRACE(habia);
+        QDir(QString::fromStdString(destino)).removeRecursively();
+        tipo_instantanea esperado = {{"BUENO.TXT", "fichero 7 primero"}};
+        if (habia) {
+            base.escribir("TEMP/GAME/ROTO.BIN", "version anterior");
+            esperado["ROTO.BIN"] = "fichero 16 version anterior";
+        }
+        guion.limpiar();
+        EXPECT_THROW(descomprime_zip(base.windows + "juego.zip", base.windows + "TEMP\\GAME"),
+                     error_extraccion);
+        EXPECT_EQ(contenido_de(destino), esperado);
+        EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,15 +250,17 @@ TEST_F(ZipHostil, DevicesAreNotMade) {
     EXPECT_EQ(contenido_de(destino), tipo_instantanea({{"JUEGO.EXE", "fichero 5 juego"}}));
 }
 
-TEST_F(ZipHostil, UnzipAllKeepsTheDamagedDownloadAndReportsIt) {
+TEST_F(ZipHostil, UnzipAllKeepsTheDamagedDownloadAndTheGoodListAndReportsIt) {
     std::vector<qsizetype> datos_en, tamano_en;
     QByteArray zip = zip_a_mano({{"games.json", al_azar(2000), false}}, datos_en, tamano_en);
     zip[datos_en[0] + 10] = char(zip[datos_en[0] + 10] ^ 0x80);
     base.escribir("tarnyx_list.zip", zip);
-    EXPECT_THROW(unzip_all(base.windows + "lista", base.windows + "tarnyx_list.zip"),
-                 error_extraccion);
-    EXPECT_FALSE(base.existe("lista/games.json"));
+    // The newer list's archive is damaged: the user's list stays.
+    EXPECT_THROW(unzip_all(base.windows, base.windows + "tarnyx_list.zip"), error_extraccion);
+    EXPECT_EQ(base.leer("games.json"), "{}");
     EXPECT_TRUE(base.existe("tarnyx_list.zip"));
+    EXPECT_EQ(QDir(base.host).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"games.json", "tarnyx_list.zip"}));
 }
 
 } // namespace

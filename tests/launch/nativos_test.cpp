@@ -99,13 +99,18 @@ TEST_F(Nativo, QueLanzamientosPasanAlPrograma) {
         const tipo_lanzamiento l = preparar(motor);
         EXPECT_FALSE(l.nativo) << motor;
         EXPECT_EQ(std::get<tipo_clave_ini>(l.ediciones[0]).valor, b + "x\\y") << motor;
+        EXPECT_EQ(std::get<tipo_clave_ini>(l.ediciones[0]).codificacion, tipo_codificacion::ansi)
+            << motor;
     }
-    // A native build: paths written into its settings become host paths.
+    // A native build: paths written into its settings become host paths, and
+    // the file is written in the system's own encoding.
     const tipo_lanzamiento h = preparar(motor_atarise);
     ASSERT_TRUE(h.nativo);
     EXPECT_EQ(h.nativo->clave, "hatari");
     EXPECT_EQ(std::get<tipo_clave_ini>(h.ediciones[0]).valor, base.host + "x/y");
     EXPECT_EQ(std::get<tipo_clave_ini>(h.ediciones[1]).valor, "C: no es ruta");
+    for (const tipo_edicion& e : h.ediciones)
+        EXPECT_EQ(std::get<tipo_clave_ini>(e).codificacion, tipo_codificacion::nativa);
     const tipo_lanzamiento s = preparar(motor_scummvm);
     ASSERT_TRUE(s.nativo);
     EXPECT_EQ(s.nativo->programa, programa);

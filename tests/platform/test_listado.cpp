@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -94,4 +97,46 @@ TEST(FicheroMapeado, GivesTheBytesOfTheFile) {
     EXPECT_EQ(mapa.datos(), QByteArray("{\"version\": []}"));
     EXPECT_TRUE(TFicheroMapeado(carpeta + "vacio.json").datos().isEmpty());
     EXPECT_TRUE(TFicheroMapeado(carpeta + "no_existe.json").datos().isEmpty());
+}
+
+// A listing stands only while its folder is as it was listed: any name added,
+// removed or renamed there changes the folder's time of change. A folder
+// changed just before it was listed cannot be told from one changed just
+// after, within the file system's clock, so its listing never stands.
+TEST(CarpetaLeida, StandsOnlyWhileTheFolderIsUnchanged) {
+    namespace fs = std::filesystem;
+    struct caso {
+        const char* nombre;
+        bool reciente; // the folder changed just before it was listed
+        std::function<void(const QString&)> cambiar;
+        bool vigente;
+    };
+    const caso casos[] = {
+        {"nothing changed", false, [](const QString&) {}, true},
+        {"a file added", false, [](const QString& h) { crear(h + "NUEVO.ZIP"); }, false},
+        {"a file removed", false, [](const QString& h) { QFile::remove(h + "DOS.ZIP"); }, false},
+        {"a file renamed", false,
+         [](const QString& h) { QFile::rename(h + "DOS.ZIP", h + "DOS.RAR"); }, false},
+        {"a folder added", false, [](const QString& h) { QDir().mkpath(h + "JUEGO"); }, false},
+        {"the folder removed", false, [](const QString& h) { QDir(h).removeRecursively(); }, false},
+        {"changed just before", true, [](const QString&) {}, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QTemporaryDir tmp;
+        const QString h = tmp.path() + "/c/";
+        crear(h + "DOS.ZIP");
+        if (!c.reciente)
+            fs::last_write_time(h.toStdString(),
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+        const TCarpetaLeida leida(ruta_windows(h));
+        c.cambiar(h);
+        EXPECT_EQ(leida.vigente(), c.vigente);
+    }
+    // A folder that was not there stands while it is still not there.
+    QTemporaryDir tmp;
+    const TCarpetaLeida falta(ruta_windows(tmp.path() + "/no/"));
+    EXPECT_TRUE(falta.vigente());
+    QDir().mkpath(tmp.path() + "/no");
+    EXPECT_FALSE(falta.vigente());
 }

@@ -143,8 +143,12 @@ TEST_F(Ajustes, UnwritableSettingsFileIsReported) {
     idioma_ind = antes;
     ASSERT_EQ(guion.errores.size(), 1);
     EXPECT_TRUE(guion.errores[0].contains("tarnyx.ini"));
-    EXPECT_EQ(guion.errores[0], texto_propio(tipo_texto::ajustes_no_guardados, idioma_aleman)
-                                    .arg(base.windows + "tarnyx.ini"));
+    // The file as the user of this system reads its path, the system's words
+    // under it.
+    EXPECT_TRUE(
+        guion.errores[0].startsWith(texto_propio(tipo_texto::ajustes_no_guardados, idioma_aleman)
+                                        .arg(base.host + "tarnyx.ini")))
+        << guion.errores[0].toStdString();
 }
 
 TEST_F(Ajustes, NoSettingsWrittenWhenTheBaseFolderIsGone) {

@@ -58,3 +58,11 @@ QByteArray zip_de(const std::vector<std::pair<std::string, QByteArray>>& entrada
         e.push_back({QByteArray::fromStdString(nombre), datos, {}, std::nullopt});
     return hacer_zip(e);
 }
+
+QByteArray zip_con(const QByteArray& texto) {
+    return hacer_zip({{"CONTENIDO.TXT", texto}});
+}
+
+QByteArray rar_con(const QByteArray& texto) {
+    return QByteArray("Rar!\x1a\x07\x01\x00", 8) + texto;
+}

@@ -24,3 +24,9 @@ QByteArray hacer_zip(const std::vector<tipo_entrada_zip>& entradas);
 
 // Plain files by name and content, without stored times.
 QByteArray zip_de(const std::vector<std::pair<std::string, QByteArray>>& entradas);
+
+// Downloads whose content does not matter, in the form the download checks
+// for by the file's name: a ZIP archive of one file holding the text, the
+// same bytes at every call; and the text after a RAR archive's marker.
+QByteArray zip_con(const QByteArray& texto);
+QByteArray rar_con(const QByteArray& texto);

@@ -75,7 +75,7 @@ TEST_F(Dialogo, CancelClosesWithoutDownloading) {
 
 TEST_F(Dialogo, AcceptRunsTheDownload) {
     servidor_prueba srv;
-    srv.poner("JUEGO1.zip", "juego");
+    srv.poner("JUEGO1.zip", zip_con("juego"));
     credenciales_en_memoria(true);
     guardar_password("secreto");
     vaciar_catalogo();
@@ -90,7 +90,7 @@ TEST_F(Dialogo, AcceptRunsTheDownload) {
         f.show();
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         EXPECT_TRUE(descarga_ok);
-        EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), "juego");
+        EXPECT_EQ(base.leer("zip_games/JUEGO1.zip"), zip_con("juego"));
     }
     EXPECT_EQ(cliente_api, nullptr); // freed with the dialog
     credenciales_en_memoria(false);

@@ -1,6 +1,9 @@
-// A download's file: the target changes only when the whole file is put in
-// place, and nothing of a download that did not finish stays behind.
-#include "download/fichero_descarga.h"
+// A file written whole or not at all (downloads, settings files): the target
+// changes only when the whole file is put in place, and nothing of a write
+// that did not finish stays behind.
+#include "platform/fichero_atomico.h"
+
+#include "support/limite_fichero.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +43,7 @@ TEST_P(FicheroDescargaCaso, TheTargetChangesOnlyWhenTheFileIsPutInPlace) {
         poner(destino(), "version anterior");
     const QByteArray antes = leer(destino());
     {
-        tipo_fichero_descarga f(destino());
+        tipo_fichero_atomico f(destino());
         ASSERT_TRUE(f.abrir()) << f.error().toStdString();
         ASSERT_TRUE(f.escribir("nueva ", 6));
         ASSERT_TRUE(f.escribir("version", 7));
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FicheroDescargaCaso,
 TEST_F(FicheroDescarga, ANewFileHasTheUsersPermissionsForNewFiles) {
     const QString comparado = dir.filePath("comparado");
     poner(comparado, "x");
-    tipo_fichero_descarga f(destino());
+    tipo_fichero_atomico f(destino());
     ASSERT_TRUE(f.abrir());
     ASSERT_TRUE(f.terminar());
     EXPECT_EQ(QFile::permissions(destino()), QFile::permissions(comparado));
@@ -76,7 +79,7 @@ TEST_F(FicheroDescarga, ANewFileHasTheUsersPermissionsForNewFiles) {
 // Someone else's file that appears at the target while a new file downloads
 // is not replaced; the download fails and leaves nothing.
 TEST_F(FicheroDescarga, AFileThatAppearsMeanwhileIsKept) {
-    tipo_fichero_descarga f(destino());
+    tipo_fichero_atomico f(destino());
     ASSERT_TRUE(f.abrir());
     ASSERT_TRUE(f.escribir("descarga", 8));
     poner(destino(), "de otro");
@@ -94,7 +97,7 @@ TEST_F(FicheroDescarga, AProgramKilledHalfWayLeavesNothing) {
     GTEST_FLAG_SET(death_test_style, "fast"); // the child must see this fixture's folder
     EXPECT_EXIT(
         {
-            tipo_fichero_descarga f(destino());
+            tipo_fichero_atomico f(destino());
             const QByteArray bloque(1 << 20, 'd');
             if (!f.abrir() || !f.escribir(bloque.constData(), bloque.size()))
                 _exit(2);
@@ -105,8 +108,34 @@ TEST_F(FicheroDescarga, AProgramKilledHalfWayLeavesNothing) {
 }
 #endif
 
+// A disk that fills up half-way: the write is refused, the system's words
+// say why, and the target is as it was (a short file never takes its name).
+TEST_F(FicheroDescarga, ADiskThatFillsUpLeavesTheTargetAsItWas) {
+    if (!tipo_limite_fichero::disponible())
+        GTEST_SKIP() << "no file size limit on this system";
+    for (const bool habia : {false, true}) {
+        SCOPED_TRACE(habia);
+        QFile::remove(destino());
+        if (habia)
+            poner(destino(), "version anterior");
+        const QByteArray antes = leer(destino());
+        {
+            tipo_fichero_atomico f(destino());
+            ASSERT_TRUE(f.abrir());
+            const tipo_limite_fichero disco_lleno(1024);
+            const QByteArray datos(5000, 'd');
+            EXPECT_FALSE(f.escribir(datos.constData(), datos.size()));
+            EXPECT_FALSE(f.terminar());
+            EXPECT_TRUE(f.fallo_local());
+            EXPECT_FALSE(f.error().isEmpty());
+        }
+        EXPECT_EQ(leer(destino()), antes);
+        EXPECT_EQ(ficheros(), habia ? QStringList{"juego.zip"} : QStringList{});
+    }
+}
+
 TEST_F(FicheroDescarga, AFolderThatIsMissingIsALocalFault) {
-    tipo_fichero_descarga f(dir.filePath("no/existe.zip"));
+    tipo_fichero_atomico f(dir.filePath("no/existe.zip"));
     EXPECT_FALSE(f.abrir());
     EXPECT_TRUE(f.fallo_local());
     EXPECT_FALSE(f.error().isEmpty());

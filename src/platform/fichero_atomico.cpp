@@ -1,4 +1,4 @@
-#include "download/fichero_descarga.h"
+#include "platform/fichero_atomico.h"
 
 #include "platform/fichero_sin_nombre.h"
 
@@ -13,8 +13,9 @@
 // such file to protect: a crash can at worst leave it damaged, which the
 // archive check reports and a new download mends, as after a broken
 // transfer. Waiting for the disk there would cost a large download about a
-// third of its time.
-tipo_fichero_descarga::tipo_fichero_descarga(const QString& destino)
+// third of its time. QSaveFile also keeps the old file's permissions, writes
+// through a link to the file it leads to, and refuses a read-only file.
+tipo_fichero_atomico::tipo_fichero_atomico(const QString& destino)
     : destino_(destino), reemplaza_(QFileInfo::exists(destino)) {
     if (reemplaza_)
         fichero_ = std::make_unique<QSaveFile>(destino_);
@@ -22,7 +23,7 @@ tipo_fichero_descarga::tipo_fichero_descarga(const QString& destino)
         fichero_ = std::make_unique<QFile>();
 }
 
-tipo_fichero_descarga::~tipo_fichero_descarga() {
+tipo_fichero_atomico::~tipo_fichero_atomico() {
     if (terminado_)
         return;
     if (reemplaza_) {
@@ -34,14 +35,18 @@ tipo_fichero_descarga::~tipo_fichero_descarga() {
     }
 }
 
-bool tipo_fichero_descarga::abrir() {
+bool tipo_fichero_atomico::abrir() {
+    // Unbuffered: a write the disk takes only in part shows in its count,
+    // where Qt's buffer would drop the rest without a word and let the short
+    // file take the target's place.
     if (reemplaza_)
-        return fichero_->open(QIODevice::WriteOnly);
+        return fichero_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     auto& nuevo = static_cast<QFile&>(*fichero_);
     const int sin_nombre = crear_fichero_sin_nombre(
         QFile::encodeName(QFileInfo(destino_).absolutePath()).toStdString());
     if (sin_nombre >= 0) {
-        sin_nombre_ = nuevo.open(sin_nombre, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+        sin_nombre_ = nuevo.open(sin_nombre, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                 QFileDevice::AutoCloseHandle);
         if (!sin_nombre_)
             descartar_fichero_sin_nombre(sin_nombre);
         return sin_nombre_;
@@ -52,7 +57,7 @@ bool tipo_fichero_descarga::abrir() {
         const QString nombre =
             destino_ + '.' + QString::number(QRandomGenerator::global()->generate(), 36) + ".part";
         nuevo.setFileName(nombre);
-        if (nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             temporal_ = nombre;
             return true;
         }
@@ -62,11 +67,32 @@ bool tipo_fichero_descarga::abrir() {
     return false;
 }
 
-bool tipo_fichero_descarga::escribir(const char* datos, qint64 largo) {
-    return fichero_->write(datos, largo) == largo;
+bool tipo_fichero_atomico::escribir(const char* datos, qint64 largo) {
+    while (largo > 0 && error_.isEmpty()) {
+        const qint64 n = fichero_->write(datos, largo);
+        if (n <= 0) {
+            // The system's words come with the write that takes nothing
+            // (a full disk after a short write, say).
+            error_ = fichero_->errorString();
+            break;
+        }
+        datos += n;
+        largo -= n;
+    }
+    return error_.isEmpty();
 }
 
-bool tipo_fichero_descarga::terminar() {
+bool tipo_fichero_atomico::terminar() {
+    if (!error_.isEmpty()) {
+        // Something was not written: the file never takes the name.
+        if (!reemplaza_) {
+            fichero_->close();
+            if (!temporal_.isEmpty())
+                QFile::remove(temporal_);
+            temporal_.clear();
+        }
+        return false;
+    }
     if (reemplaza_) {
         terminado_ = static_cast<QSaveFile&>(*fichero_).commit();
         return terminado_;
@@ -95,10 +121,18 @@ bool tipo_fichero_descarga::terminar() {
     return false;
 }
 
-bool tipo_fichero_descarga::fallo_local() const {
+bool tipo_fichero_atomico::fallo_local() const {
     return !error_.isEmpty() || fichero_->error() != QFileDevice::NoError;
 }
 
-QString tipo_fichero_descarga::error() const {
+QString tipo_fichero_atomico::error() const {
     return error_.isEmpty() ? fichero_->errorString() : error_;
+}
+
+bool escribir_entero(const QString& ruta, const QByteArray& datos, QString* error) {
+    tipo_fichero_atomico f(ruta);
+    const bool ok = f.abrir() && f.escribir(datos.constData(), datos.size()) && f.terminar();
+    if (!ok && error)
+        *error = f.error();
+    return ok;
 }
