@@ -179,10 +179,16 @@ tipo_resultado_carga pillar_juegos() {
             if (*s > *entero_de_texto(list_version) &&
                 preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
                           list_descarga[mensaje_lista_nueva])) {
+                const auto antes = huella_de_fichero(ruta_lista());
                 descargar_lista_servidor();
-                recien_actualizada = true;
-                raiz_leida = false;
-                previa = lectura_directa();
+                // A download that failed (and said so) leaves the list as it
+                // was: it is loaded as such, with no news of a list that did
+                // not come.
+                if (huella_de_fichero(ruta_lista()) != antes) {
+                    recien_actualizada = true;
+                    raiz_leida = false;
+                    previa = lectura_directa();
+                }
             }
         }
     }

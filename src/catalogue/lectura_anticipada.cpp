@@ -135,6 +135,10 @@ void anticipar_lista_juegos(const QString& dir_base) {
     const QString ruta = ruta_lista_juegos(dir_base);
     if (!existe_fichero(ruta))
         return;
+    // Start-up makes its working folder in the base folder (it is removed
+    // at every close): made now, before the listing, it does not change the
+    // base folder after it, which would make the listing useless.
+    crear_carpetas(dir_base + QStringLiteral("TEMP"));
     pendiente = std::make_unique<hilo_lectura>(ruta, dir_base);
     pendiente->start();
 }

@@ -16,8 +16,9 @@ struct tipo_lectura_lista;
 // its trailing "\") on a thread of its own, then listing the folders the
 // availability check reads where a first run puts them (the base folder, its
 // archive folder and the QMX ROM folder) and checking the list's games in
-// them (tipo_lectura_lista::comprobada_base). Nothing happens when the file
-// does not exist. A read started before and not taken is discarded first.
+// them (tipo_lectura_lista::comprobada_base). The working folder "TEMP"
+// that start-up makes is made first. Nothing happens when the file does not
+// exist. A read started before and not taken is discarded first.
 void anticipar_lista_juegos(const QString& dir_base);
 
 // The read started for the file ruta, once it has ended, when that file has

@@ -43,15 +43,16 @@ std::optional<fs::file_time_type> hora_de_carpeta(const QString& host) {
 }
 
 // A change made in the same tick of the file system's clock as the last one
-// bears the same time. Such clocks tick every few milliseconds where times
-// have a fraction of arbitrary nanoseconds; a time in whole hundredths comes
-// from a coarser one (FAT's two seconds, exFAT's ten milliseconds).
+// bears the same time. Such clocks tick every few milliseconds (at most ten)
+// where times have a fraction of arbitrary nanoseconds; a time in whole
+// hundredths comes from a coarser one (FAT's two seconds, exFAT's ten
+// milliseconds).
 [[maybe_unused]] std::optional<int64_t> sello_fiable(fs::file_time_type hora) {
     using namespace std::chrono;
     const auto fraccion = duration_cast<nanoseconds>(hora.time_since_epoch()) % seconds(1);
     const auto margen = fraccion % milliseconds(10) == nanoseconds(0)
                             ? nanoseconds(seconds(2))
-                            : nanoseconds(milliseconds(100));
+                            : nanoseconds(milliseconds(20));
     if (fs::file_time_type::clock::now() - hora < margen)
         return std::nullopt;
     return int64_t(hora.time_since_epoch().count());

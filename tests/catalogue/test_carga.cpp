@@ -299,6 +299,22 @@ TEST_F(Carga, NewsHeadingHoldsTheServersVersionAsANumber) {
     }
 }
 
+// The newer list's download fails (its archive damaged, a page in its place):
+// the list on disk is kept and loaded as it is, without the news of a list
+// that never came.
+TEST_F(Carga, ANewerListThatDoesNotComeLeavesTheOldOneWithoutNews) {
+    escribir_lista(raiz_json({juego_json("Vieja")}, {}, cabecera_json("3")));
+    version_del_servidor = "5";
+    guion.respuestas = {true};
+    const tipo_resultado_carga r = pillar_juegos();
+    EXPECT_EQ(descargas, 1);
+    EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_lista_nueva]});
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(r.texto_label7, "List v3");
+    ASSERT_EQ(total_juegos, 1 + total_maquinas_qmx);
+    EXPECT_EQ(games_final[0].nombre, "Vieja");
+}
+
 // Each message of the list load is the kind of box its use calls for: the
 // two questions are warnings (Yes/No for the missing list, OK/Cancel for the
 // newer one), the news has no icon, the too-old warning has only OK.
