@@ -2,10 +2,10 @@
 // order, and the message loop until the main window closes. A fault that
 // escapes an event handler is shown and the loop goes on (TAplicacion).
 #include "app/aplicacion.h"
-#include "app/fin_de_sesion.h"
 #include "catalogue/lectura_anticipada.h"
 #include "platform/rutas.h"
 #include "platform/senales.h"
+#include "ui/cierre.h"
 #include "ui/programa.h"
 #include "ui/tform1.h"
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     anticipar_lista_juegos(carpeta_programa());
     TAplicacion app(argc, argv);
     preparar_aplicacion(app);
-    vigilar_fin_de_sesion(cerrar_por_fin_de_sesion);
+    vigilar_fin_de_sesion(cerrar_programa);
     // Whatever ends the loop (the end of a Windows session among others),
     // the settings are written as by the close button.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
@@ -89,5 +89,10 @@ int main(int argc, char** argv) {
     // already run the close sequence.
     if (ventanas.form1->cerrado())
         return 0;
-    return app.exec();
+    const int codigo = app.exec();
+    // The loop ended while long work ran, so the close waited for the work
+    // and no loop was left to come back to it: the work has stopped now.
+    if (!ventanas.form1->cerrado())
+        ventanas.form1->close();
+    return codigo;
 }

@@ -55,6 +55,10 @@ QString TApiClient::consulta(const QString& ruta, const QString& miembro) {
         if (r.estado != 200)
             return "0";
         return miembro_como_texto(r.cuerpo, miembro);
+    } catch (const trabajo_cancelado&) {
+        // The user's answer, not the server's: "0" would read as "no
+        // checksum" and let a package through unchecked.
+        throw;
     } catch (const std::exception&) {
         return "0";
     }
@@ -214,7 +218,12 @@ bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, 
 }
 
 QString TApiClient::GetServerVersion() {
-    return consulta("//api/version", "Version");
+    try {
+        return consulta("//api/version", "Version");
+    } catch (const trabajo_cancelado&) {
+        // The user would not wait for the server: no newer list is offered.
+        return "0";
+    }
 }
 
 QString TApiClient::GetEmuCRC(const QString& emulador) {

@@ -49,7 +49,9 @@ public:
     // (error_no_es_archivo otherwise); else local_path stays as it was.
     bool downloadFile(const QString& remoto, const QString& local_path, QString& mensaje);
 
-    // Anonymous queries; "0" whenever the server gives no value.
+    // Anonymous queries; "0" whenever the server gives no value. The user's
+    // cancel of the checksum query throws trabajo_cancelado; that of the
+    // version query gives "0".
     QString GetServerVersion();
     QString GetEmuCRC(const QString& emulador);
 

@@ -56,25 +56,27 @@ void informar(const QString& falta) {
 }
 
 // Logs in, asking again for the password as long as the server refuses it
-// and the user does not cancel.
+// and the user does not cancel. A password is stored only once the server
+// has taken it: one that failed for another reason (no server, the user's
+// cancel) may be mistyped, and is not sent again unasked.
 tipo_fallo iniciar_sesion(TApiClient& api, const QString& falta) {
     for (bool rechazada = false;; rechazada = true) {
         // After a refusal the user types it, whatever the store still holds.
-        std::optional<QString> password = password_para_login(rechazada);
+        std::optional<tipo_password> password = password_para_login(rechazada);
         if (!password) // the user cancelled the prompt: nothing to report
             return tipo_fallo::cancelado;
         QString mensaje;
-        const bool dentro = api.login(usuario, *password, mensaje);
-        password.reset();
-        if (dentro)
+        const bool dentro = api.login(usuario, password->texto, mensaje);
+        if (dentro) {
+            password_aceptada(*password);
             return tipo_fallo::ninguno;
+        }
         if (api.ultimo_estado() != 401) {
             informar(falta);
             return tipo_fallo::informado;
         }
-        // A refused password is forgotten, so the prompt comes back and the
-        // user can replace a wrong one.
-        borrar_password();
+        password_rechazada(*password);
+        password.reset();
         mostrar_error(texto_propio(tipo_texto::login_rechazado).arg(usuario));
     }
 }

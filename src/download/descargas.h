@@ -55,7 +55,8 @@ bool descarga_cancelada();
 void descargar_extras();
 
 // The server's game-list version ("0" when it gives none) and the CRC-32 of
-// an emulator package (0 when it gives none).
+// an emulator package (0 when it gives none; trabajo_cancelado when the user
+// cancels the query).
 QString comprobar_version_lista();
 uint32_t comprobar_crc_emu(const QString& emulador);
 

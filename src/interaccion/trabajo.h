@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // What the busy window says while the job runs. The first two are the
 // window's described modes; the others are additions of ours.
@@ -65,11 +67,20 @@ public:
     // The waiting side's hooks, set before the worker starts and cleared
     // after it has ended:
     // despertar is called (from the worker) once the work has ended;
-    // en_ventana runs a function on the window thread and returns when it
-    // has. Unset, the waiter is asleep on the condition and the function runs
-    // where it is asked.
+    // publicar hands a call over to the window thread, which makes it when
+    // it next handles its events (the worker's questions). Unset, the waiter
+    // is asleep on the condition and a question runs where it is asked.
     void poner_despertar(std::function<void()> f);
-    std::function<void(const std::function<void()>&)> en_ventana;
+    void poner_publicar(std::function<void(std::function<void()>)> f);
+
+    // From the worker: runs f on the window thread and returns once it has
+    // (f's exception comes back here). False, and f not run, once the window
+    // thread has stopped answering.
+    bool en_ventana(const std::function<void()>& f);
+    // From the window thread, once it can no longer handle events (the
+    // program is quitting): the question waiting and every later one go
+    // unanswered, which the one who asks takes as "cancel".
+    void sin_respuestas();
 
     // Blocks the calling thread until the work has ended (for a waiter with
     // no event loop).
@@ -79,16 +90,25 @@ public:
     void marcar_terminado();
 
 private:
+    struct tipo_pregunta;
+    void responder(const std::shared_ptr<tipo_pregunta>& p);
+
     mutable QMutex m_;
     mutable QWaitCondition fin_;
+    QWaitCondition respondida_;
     bool terminado_ = false;
+    bool sin_respuestas_ = false;
     std::function<void()> despertar_;
+    std::function<void(std::function<void()>)> publicar_;
+    std::vector<std::shared_ptr<tipo_pregunta>> preguntas_;
     QString nombre_;
 };
 
 // Runs f on a worker thread while the window thread waits (esperar_trabajo).
 // f's exception is rethrown here; a job the user cancelled throws
-// trabajo_cancelado. Only one job runs at a time.
+// trabajo_cancelado. Only one job runs at a time: a job asked for while
+// another runs (from an event handled meanwhile) is refused with
+// trabajo_cancelado, before anything of it starts.
 void ejecutar_en_trabajador(tipo_trabajo& t, const std::function<void()>& f);
 
 template <class F> auto en_trabajador(tipo_trabajo& t, F&& f) -> std::invoke_result_t<F&> {
@@ -107,5 +127,7 @@ template <class F> auto en_trabajador(tipo_trabajo& t, F&& f) -> std::invoke_res
 tipo_trabajo* trabajo_en_curso();
 
 // From the worker: runs f on the window thread and waits for it (a question
-// to the user in the middle of the work). Elsewhere, f simply runs.
-void en_hilo_ventana(const std::function<void()>& f);
+// to the user in the middle of the work). Elsewhere, f simply runs. False,
+// and f not run, when the program is quitting and no window answers any
+// more: the question's answer is then "cancel".
+bool en_hilo_ventana(const std::function<void()>& f);

@@ -13,6 +13,7 @@
 #include "settings/config.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -38,18 +39,31 @@ bool es_imagen_windows(const tipo_paquete_emu& p) {
     return QString::fromLatin1(p.principal).contains(".zip");
 }
 
+// The server's checksum of a package (0: it gives none); empty when the
+// user cancelled the query.
+std::optional<uint32_t> crc_del_servidor(const tipo_paquete_emu& p) {
+    try {
+        return comprobar_crc_emu(QString::fromLatin1(p.carpeta));
+    } catch (const trabajo_cancelado&) {
+        return std::nullopt;
+    }
+}
+
 // Downloaded programs are not started unchecked: after an install or an
 // update the main file must match the server's checksum, when it gives one.
-// What does not match (or is missing) is removed and the user is told.
-bool paquete_correcto(const tipo_paquete_emu& p, uint32_t crc_servidor) {
-    if (crc_servidor == 0)
+// What does not match (or is missing) is removed and the user is told; what
+// could not be checked because the user cancelled (the query or the
+// checksum) is removed without a word.
+bool paquete_correcto(const tipo_paquete_emu& p, std::optional<uint32_t> crc_servidor) {
+    if (crc_servidor == 0u)
         return true;
     const QString extras = main_config.dir_base + "extras\\";
     const QString principal = extras + p.principal;
     bool coincide = false;
-    bool cancelado = false;
+    bool cancelado = !crc_servidor;
     try {
-        coincide = existe_fichero(principal) && crc32file(principal) == crc_servidor;
+        coincide =
+            crc_servidor && existe_fichero(principal) && crc32file(principal) == *crc_servidor;
     } catch (const trabajo_cancelado&) {
         cancelado = true;
     } catch (const std::exception&) {
@@ -146,7 +160,7 @@ bool comprobar_emu(int32_t motor) {
             !instalar_paquete(*p, descarga, carpeta_nueva))
             ok = false;
         if (ok)
-            ok = paquete_correcto(*p, comprobar_crc_emu(p->carpeta));
+            ok = paquete_correcto(*p, crc_del_servidor(*p));
         // What the failed install made and left empty goes.
         if (!ok && carpeta_nueva)
             borrar_carpeta_vacia(carpeta);
@@ -155,8 +169,12 @@ bool comprobar_emu(int32_t motor) {
 
     if (crc32_revisado[size_t(motor)])
         return true;
+    const std::optional<uint32_t> crc_servidor = crc_del_servidor(*p);
+    // Not checked after all: the launch stops, and the next one asks again.
+    if (!crc_servidor)
+        return false;
     crc32_revisado[size_t(motor)] = true;
-    const uint32_t crc = comprobar_crc_emu(p->carpeta);
+    const uint32_t crc = *crc_servidor;
     if (crc == 0)
         return true;
     try {

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -17,17 +19,25 @@ namespace {
 constexpr int gracia_ms = 250;
 
 // Until the busy window is up, the user's input to the windows is refused
-// as a modal window would refuse it, so no click starts a second job; a
-// question the work asks meanwhile is modal itself and gets its input.
+// as a modal window would refuse it, so no click or key starts a second job
+// (not even in the modal window the job was started from). Only the windows
+// opened after the job began get their input: a question the work asks
+// meanwhile.
 class TSinEntrada : public QObject {
 public:
-    TSinEntrada() { qApp->installEventFilter(this); }
+    TSinEntrada() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                anteriores_.insert(w);
+                if (QWindow* v = w->windowHandle())
+                    anteriores_.insert(v);
+            }
+        qApp->installEventFilter(this);
+    }
     ~TSinEntrada() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (QApplication::activeModalWidget())
-            return false;
+    bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -41,11 +51,22 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-            return true;
+            return anterior(o);
         default:
             return false;
         }
     }
+
+private:
+    // Whether the object belongs to a window that was open when the job began.
+    bool anterior(QObject* o) const {
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return anteriores_.contains(w->window());
+        if (auto* v = qobject_cast<QWindow*>(o))
+            return anteriores_.contains(v);
+        return false;
+    }
+    QSet<const QObject*> anteriores_;
 };
 
 } // namespace
@@ -56,13 +77,19 @@ void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar) {
         QMetaObject::invokeMethod(
             &bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
     });
-    t.en_ventana = [&bucle](const std::function<void()>& f) {
-        QMetaObject::invokeMethod(&bucle, f, Qt::BlockingQueuedConnection);
-    };
+    // Queued, not blocking: a question must not keep the worker waiting
+    // once this thread has stopped handling events (sin_respuestas below).
+    t.poner_publicar([&bucle](std::function<void()> f) {
+        QMetaObject::invokeMethod(&bucle, std::move(f), Qt::QueuedConnection);
+    });
     struct al_salir {
         tipo_trabajo& t;
         ~al_salir() {
             t.poner_despertar(nullptr);
+            // The work may outlive this call (the waiter failed): its
+            // questions must not run on the worker itself.
+            t.sin_respuestas();
+            t.poner_publicar(nullptr);
             if (Form2)
                 Form2->terminar();
         }
@@ -90,8 +117,9 @@ void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar) {
     }
     if (!t.terminado()) {
         // The application is quitting and no loop runs any more: the work
-        // is stopped and waited for here.
+        // is stopped, its questions answered "cancel", and waited for here.
         t.cancelado = true;
+        t.sin_respuestas();
         t.esperar_fin();
     }
 }

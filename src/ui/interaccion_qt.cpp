@@ -79,14 +79,17 @@ QString sin_retornos(const QString& texto) {
 }
 
 // A question from the worker of a long job is answered on the window
-// thread, which waits for the job meanwhile; elsewhere it simply runs.
+// thread, which waits for the job meanwhile; elsewhere it simply runs. Once
+// the program is quitting it is not asked: the answer is the empty one
+// (No, Cancel, no password, no file), and a message is not shown.
 template <class F> auto en_ventana(F f) -> decltype(f()) {
     using R = decltype(f());
     if constexpr (std::is_void_v<R>) {
         en_hilo_ventana(f);
     } else {
         std::optional<R> r;
-        en_hilo_ventana([&] { r.emplace(f()); });
+        if (!en_hilo_ventana([&] { r.emplace(f()); }))
+            return R{};
         return std::move(*r);
     }
 }

@@ -6,9 +6,11 @@
 #include "catalogue/juegos.h"
 #include "catalogue/vista.h"
 #include "inicio/principal.h"
+#include "interaccion/trabajo.h"
 #include "settings/ajustes.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
+#include "ui/cierre.h"
 #include "ui/escala.h"
 #include "ui/idioma_ventanas.h"
 #include "ui/imagenes.h"
@@ -160,6 +162,14 @@ void TForm1::poner_lista(const std::optional<tipo_lista_juegos>& lista) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+    // A close while long work runs (in its first moments nothing else keeps
+    // the window from closing) stops the work first and comes back once it
+    // has stopped: the close sequence removes the folders the work writes to.
+    if (!cerrado_ && trabajo_en_curso()) {
+        e->ignore();
+        cerrar_programa();
+        return;
+    }
     if (!cerrado_) {
         cerrado_ = true;
         Timer1->stop();

@@ -81,11 +81,33 @@ void TForm5::showEvent(QShowEvent* e) {
 }
 
 void TForm5::Button1Click() {
-    // Runs to its end on this thread: the window takes no input meanwhile,
-    // and a completed download closes it through dialogo_descarga_cerrar.
+    // Runs to its end on this thread, with the dialog's answers out of reach
+    // meanwhile (a second Accept or an Enter would run it again, nested); a
+    // completed download closes it through dialogo_descarga_cerrar.
+    if (trabajando_)
+        return;
+    trabajando_ = true;
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+    struct al_terminar {
+        TForm5* f;
+        ~al_terminar() {
+            f->trabajando_ = false;
+            f->Button1->setEnabled(true);
+            f->Button2->setEnabled(true);
+        }
+    } fin{this};
     aceptar_descarga();
 }
 
 void TForm5::Button2Click() {
     reject();
+}
+
+void TForm5::reject() {
+    // Escape, or the end of the session, while Accept runs: the workflow
+    // ends first (the end of the session cancels its work and comes back).
+    if (trabajando_)
+        return;
+    QDialog::reject();
 }

@@ -23,10 +23,17 @@ public:
 
     void Button1Click();
     void Button2Click();
+    // Cancel, Escape, the end of the session: refused while Accept runs.
+    void reject() override;
+    // Whether Accept's workflow is running.
+    bool trabajando() const { return trabajando_; }
 
 protected:
     // FormShow: scaled, centred, and the question of the offer's kind.
     void showEvent(QShowEvent* e) override;
+
+private:
+    bool trabajando_ = false;
 };
 
 extern TForm5* Form5;

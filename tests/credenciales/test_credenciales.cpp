@@ -23,8 +23,18 @@ protected:
             GTEST_SKIP() << "no private Secret Service (dbus-run-session, gnome-keyring)";
         guion.limpiar();
         credenciales_en_memoria(false);
+        url_base = "https://descargas.example";
+        usuario = "demo01";
         QString error;
         ASSERT_TRUE(borrar_password(&error)) << error.toStdString();
+        ASSERT_TRUE(borrar_credencial(clave_antigua, &error)) << error.toStdString();
+    }
+    // What the Secret Service holds under a key of the launcher's.
+    static QByteArray en_el_almacen(const QString& clave) {
+        QProcess consulta;
+        consulta.start("secret-tool", {"lookup", "server", "Tarnyx", "user", clave});
+        consulta.waitForFinished(10000);
+        return consulta.readAllStandardOutput();
     }
 };
 
@@ -43,23 +53,44 @@ TEST_F(Credenciales, StoreKeepsReplacesAndForgets) {
     EXPECT_TRUE(borrar_password(&error)); // nothing to forget is fine too
 }
 
-TEST_F(Credenciales, AsksOnceWhenEmptyAndStoresTheAnswer) {
+TEST_F(Credenciales, AsksWhenEmptyAndStoresOnlyWhatTheServerTook) {
     guion.passwords = {QString("Tecleada_1234567")};
-    EXPECT_EQ(password_para_login(), QString("Tecleada_1234567"));
+    std::optional<tipo_password> p = password_para_login();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->texto, "Tecleada_1234567");
+    EXPECT_EQ(p->origen, tipo_password::tecleada);
     EXPECT_TRUE(guion.passwords.empty());
+    EXPECT_EQ(leer_password(), std::nullopt); // not before the server took it
+    password_aceptada(*p);
     // The second login reads the store: with no scripted answer left, a
     // prompt would have cancelled.
-    EXPECT_EQ(password_para_login(), QString("Tecleada_1234567"));
-    EXPECT_EQ(leer_password(), QString("Tecleada_1234567"));
+    p = password_para_login();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->texto, "Tecleada_1234567");
+    EXPECT_EQ(p->origen, tipo_password::guardada);
     EXPECT_EQ(guion.mensajes(), 0);
 
-    // It is the Secret Service that holds it, under the key "password".
+    // It is the Secret Service that holds it, under the account and host.
     if (QStandardPaths::findExecutable("secret-tool").isEmpty())
         return;
-    QProcess consulta;
-    consulta.start("secret-tool", {"lookup", "server", "Tarnyx", "user", "password"});
-    ASSERT_TRUE(consulta.waitForFinished(10000));
-    EXPECT_EQ(consulta.readAllStandardOutput(), "Tecleada_1234567");
+    EXPECT_EQ(en_el_almacen("demo01@descargas.example"), "Tecleada_1234567");
+    EXPECT_EQ(en_el_almacen(clave_antigua), "");
+
+    // Refused: forgotten.
+    password_rechazada(*p);
+    EXPECT_EQ(en_el_almacen("demo01@descargas.example"), "");
+}
+
+TEST_F(Credenciales, TheOldEntryIsReadOnceAndMoved) {
+    ASSERT_TRUE(guardar_credencial(clave_antigua, "Antigua_12345678"));
+    std::optional<tipo_password> p = password_para_login();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->texto, "Antigua_12345678");
+    EXPECT_EQ(p->origen, tipo_password::antigua);
+    password_aceptada(*p);
+    EXPECT_EQ(leer_credencial(clave_antigua), std::nullopt);
+    EXPECT_EQ(leer_password(), QString("Antigua_12345678"));
+    EXPECT_EQ(guion.mensajes(), 0);
 }
 
 TEST_F(Credenciales, CancelledOrEmptyPromptStoresNothing) {

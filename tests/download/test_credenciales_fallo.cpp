@@ -17,8 +17,13 @@ TEST(CredencialesSinAlmacen, TheUserGetsASentenceAndTheStoreWordsAsDetail) {
     credenciales_en_memoria(false);
     guion.passwords = {QStringLiteral("Tecleada_1")};
 
-    // The typed password still serves this login.
-    EXPECT_EQ(password_para_login(), QStringLiteral("Tecleada_1"));
+    // The typed password still serves this login; once the server has
+    // taken it, the store is found unable to keep it.
+    const std::optional<tipo_password> p = password_para_login();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->texto, QStringLiteral("Tecleada_1"));
+    EXPECT_TRUE(guion.avisos.isEmpty());
+    password_aceptada(*p);
 
     idioma_ind = idioma_antes;
     qputenv("DBUS_SESSION_BUS_ADDRESS", antes);

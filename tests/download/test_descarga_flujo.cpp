@@ -14,6 +14,8 @@
 #include "support/guion.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -471,6 +473,120 @@ TEST_F(Flujo, ARarThatReplacesARefusedZipRemovesTheOldZip) {
     EXPECT_TRUE(descargar_juego(0, 3));
     EXPECT_EQ(ficheros("zip_games/"), (QStringList{"JUEGO1.rar", "JUEGO1.zip"}));
     EXPECT_EQ(guion.errores, QStringList{error_descarga});
+}
+
+// The passwords sent to a server's login, in order.
+QStringList passwords_enviadas(const servidor_prueba& srv) {
+    QStringList r;
+    for (const auto& p : srv.servidor->peticiones())
+        if (p.metodo == "POST" && p.ruta == "/tarnyx/login")
+            r << QJsonDocument::fromJson(QByteArray::fromStdString(p.cuerpo))
+                     .object()
+                     .value("password")
+                     .toString();
+    return r;
+}
+
+// A typed password is kept only once the server has taken it: a login that
+// fails for another reason may have been given a mistyped one.
+TEST_F(Flujo, ThePasswordIsStoredOnlyAfterASuccessfulLogin) {
+    srv.poner("a.zip", "contenido");
+    const struct {
+        const char* caso;
+        std::function<void()> preparar;
+        bool informado; // the download error box is shown
+    } fallos[] = {
+        {"server down", [] { url_base = "https://127.0.0.1:9"; }, true},
+        {"server error", [this] { srv.guion("POST", "/tarnyx/login", 500, "caido"); }, true},
+        {"login cancelled", [] { guion.cancelar_al_empezar = true; }, false},
+    };
+    const QString url = url_base;
+    for (const auto& f : fallos) {
+        SCOPED_TRACE(f.caso);
+        guion.limpiar();
+        borrar_password();
+        url_base = url;
+        f.preparar();
+        guion.passwords = {QString("secreto")};
+        EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+        EXPECT_TRUE(guion.passwords.empty());
+        EXPECT_EQ(guion.errores.size(), f.informado ? 1 : 0);
+        EXPECT_EQ(leer_password(), std::nullopt);
+        url_base = url;
+        EXPECT_EQ(leer_password(), std::nullopt);
+    }
+    guion.limpiar();
+    guion.passwords = {QString("secreto")};
+    EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_EQ(leer_password(), QString("secreto"));
+    // Kept under the account and the server's host and port.
+    EXPECT_EQ(clave_actual(), "demo01@127.0.0.1:" + QString::number(srv.servidor->puerto()));
+    EXPECT_EQ(leer_credencial(clave_actual()), QString("secreto"));
+}
+
+TEST_F(Flujo, AnEntryStoredTheOldWayIsMovedWithoutAsking) {
+    srv.poner("a.zip", "contenido");
+    const QString antigua = QString::fromLatin1(clave_antigua);
+    borrar_password();
+    guardar_credencial(antigua, "secreto");
+    EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_TRUE(guion.errores.isEmpty());
+    EXPECT_EQ(passwords_enviadas(srv), QStringList{"secreto"});
+    EXPECT_EQ(leer_password(), QString("secreto"));
+    EXPECT_EQ(leer_credencial(antigua), std::nullopt);
+
+    // One the server refuses is forgotten, like any refused password.
+    borrar_password();
+    guardar_credencial(antigua, "equivocada");
+    guion.passwords = {QString("secreto")};
+    EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_EQ(guion.errores, QStringList{rechazo});
+    EXPECT_TRUE(guion.passwords.empty());
+    EXPECT_EQ(leer_credencial(antigua), std::nullopt);
+    EXPECT_EQ(leer_password(), QString("secreto"));
+
+    // A login that fails otherwise leaves it for the next one.
+    borrar_password();
+    guardar_credencial(antigua, "secreto");
+    guion.limpiar();
+    srv.guion("POST", "/tarnyx/login", 503, "ocupado");
+    EXPECT_FALSE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_EQ(leer_credencial(antigua), QString("secreto"));
+    EXPECT_EQ(leer_password(), std::nullopt);
+}
+
+TEST_F(Flujo, ThePasswordOfAnotherServerOrAccountIsNotSent) {
+    srv.poner("a.zip", "contenido");
+    borrar_password();
+    guardar_credencial(clave_credencial("https://otro.example", "demo01"), "de otro servidor");
+    guardar_credencial(clave_credencial(url_base, "otra01"), "de otra cuenta");
+    guion.passwords = {QString("secreto")};
+    EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_TRUE(guion.passwords.empty()); // asked
+    EXPECT_EQ(passwords_enviadas(srv), QStringList{"secreto"});
+
+    // The settings name another server: its login asks, and the first
+    // server's password is not sent there.
+    servidor_prueba otro;
+    otro.poner("a.zip", "contenido");
+    guion.limpiar();
+    guion.passwords = {QString("secreto")};
+    EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
+    EXPECT_TRUE(guion.passwords.empty());
+    EXPECT_EQ(passwords_enviadas(otro), QStringList{"secreto"});
+
+    const struct {
+        const char* url;
+        const char* cuenta;
+        const char* clave;
+    } claves[] = {
+        {"https://Descargas.Example", "demo01", "demo01@descargas.example"},
+        {"https://descargas.example:443", "demo01", "demo01@descargas.example"},
+        {"https://descargas.example:8443", "demo01", "demo01@descargas.example:8443"},
+        {"https://127.0.0.1:4443", "otra01", "otra01@127.0.0.1:4443"},
+    };
+    for (const auto& c : claves)
+        EXPECT_EQ(clave_credencial(c.url, c.cuenta), c.clave) << c.url;
 }
 
 TEST_F(Flujo, CancelledPasswordPromptEndsTheAccept) {

@@ -213,6 +213,41 @@ TEST_F(Paquetes, MatchingOrUnknownChecksumOffersNothing) {
     EXPECT_TRUE(crc32_revisado[2] && crc32_revisado[3]);
 }
 
+// The user cancels the server's checksum query: that is no "no checksum".
+// A package just installed is not kept unchecked, an installed one is not
+// started, and the system is looked at again at the next launch.
+TEST_F(Paquetes, ACancelledChecksumQueryLetsNothingThrough) {
+    const QByteArray exe = "scummvm programa";
+    srv.poner("scummvm.zip", zip_de({{"scummvm.exe", exe}}));
+    crc_servidor("scummvm", crc_de("otro programa"));
+    guion.respuestas = {true};
+    // The query comes after the unpacking.
+    guion.al_esperar = [](tipo_trabajo& t) {
+        for (const tipo_trabajo_visto& v : guion.trabajos)
+            if (t.modo == modo_servidor && v.modo == modo_descompresion)
+                t.cancelado = true;
+    };
+    EXPECT_FALSE(comprobar_emu(1));
+    EXPECT_FALSE(base.existe("extras/scummvm"));
+    EXPECT_FALSE(crc32_revisado[1]);
+    EXPECT_EQ(guion.mensajes(), 0);
+
+    base.escribir("extras/hatari/hatari.exe", "viejo");
+    crc_servidor("hatari", crc_de("nuevo"));
+    guion.limpiar();
+    guion.cancelar_al_empezar = true;
+    EXPECT_FALSE(comprobar_emu(5));
+    EXPECT_FALSE(crc32_revisado[5]);
+    EXPECT_TRUE(guion.cajas.isEmpty());
+    EXPECT_EQ(base.leer("extras/hatari/hatari.exe"), "viejo");
+    // Not waited for this time: the next launch asks the server again.
+    guion.limpiar();
+    guion.respuestas = {false};
+    EXPECT_TRUE(comprobar_emu(5));
+    EXPECT_EQ(guion.preguntas, QStringList{list_descarga[mensaje_emulador_nuevo]});
+    EXPECT_TRUE(crc32_revisado[5]);
+}
+
 TEST_F(Paquetes, DosboxAndDosboxXShareEntryZero) {
     base.escribir("extras/dosbox/dosbox.exe", "dosbox");
     base.escribir("extras/dosbox_x/dosbox-x.exe", "dosbox-x viejo");

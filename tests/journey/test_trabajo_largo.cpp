@@ -4,9 +4,9 @@
 // the program cleanly.
 #include "juego_prueba.h"
 
-#include "app/fin_de_sesion.h"
 #include "interaccion/trabajo.h"
 #include "platform/senales.h"
+#include "ui/cierre.h"
 #include "ui/tform2.h"
 
 #include <QDir>
@@ -95,7 +95,7 @@ TEST_F(TrabajoLargo, ASlowDownloadPaintsItsProgressAndCancelStopsItWithNothingLe
 }
 
 TEST_F(TrabajoLargo, TheEndOfTheSessionDuringADownloadClosesWithTheSettingsWritten) {
-    static const bool vigilado = (vigilar_fin_de_sesion(cerrar_por_fin_de_sesion), true);
+    static const bool vigilado = (vigilar_fin_de_sesion(cerrar_programa), true);
     ASSERT_TRUE(vigilado);
     lista_en_disco();
     servidor_lento();

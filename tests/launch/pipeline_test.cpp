@@ -320,6 +320,19 @@ TEST_F(Pipeline, SinFilaNiEmuladorNoSeLanzaNada) {
     EXPECT_FALSE(g.hubo_arranque());
 }
 
+TEST_F(Pipeline, ConsultaDeSumaCanceladaNoLanzaNada) {
+    emulador("extras/scummvm/scummvm.exe");
+    juego(motor_scummvm, "MONKEY");
+    // A server that would be asked; the user cancels before its answer.
+    url_base = "https://127.0.0.1:9";
+    guion.cancelar_al_empezar = true;
+    form_principal_execute();
+    EXPECT_FALSE(g.hubo_arranque());
+    EXPECT_TRUE(pedido().isEmpty()) << pedido().join(' ').toStdString();
+    EXPECT_EQ(guion.trabajos.size(), 1);
+    EXPECT_TRUE(guion.cajas.isEmpty());
+}
+
 // The package is there, but its program is no program: a text, which would
 // need wine, and a native program that cannot be started. Nothing on the
 // machine's PATH (wine, a native build of the emulator) takes part.

@@ -77,44 +77,28 @@ bool preguntar_si_no(const QString& texto) {
 // runs.
 void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar) {
     guion.ocupado << QString("mostrar %1").arg(t.modo);
-    struct pedido {
-        const std::function<void()>* f;
-        bool hecho = false;
-        std::exception_ptr error;
-    };
     std::mutex m;
     std::condition_variable cv;
-    std::deque<pedido*> cola;
-    t.en_ventana = [&](const std::function<void()>& f) {
-        pedido p{&f, false, nullptr};
-        std::unique_lock l(m);
-        cola.push_back(&p);
+    std::deque<std::function<void()>> cola;
+    t.poner_publicar([&](std::function<void()> f) {
+        std::lock_guard l(m);
+        cola.push_back(std::move(f));
         cv.notify_all();
-        cv.wait(l, [&] { return p.hecho; });
-        if (p.error)
-            std::rethrow_exception(p.error);
-    };
+    });
     if (guion.cancelar_al_empezar)
         t.cancelado = true;
     arrancar();
     for (;;) {
-        pedido* p = nullptr;
+        std::function<void()> f;
         {
             std::unique_lock l(m);
             if (!cola.empty()) {
-                p = cola.front();
+                f = std::move(cola.front());
                 cola.pop_front();
             }
         }
-        if (p) {
-            try {
-                (*p->f)();
-            } catch (...) {
-                p->error = std::current_exception();
-            }
-            std::lock_guard l(m);
-            p->hecho = true;
-            cv.notify_all();
+        if (f) {
+            f();
             continue;
         }
         if (guion.al_esperar)
@@ -124,7 +108,7 @@ void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar) {
         std::unique_lock l(m);
         cv.wait_for(l, std::chrono::milliseconds(1), [&] { return !cola.empty(); });
     }
-    t.en_ventana = nullptr;
+    t.poner_publicar(nullptr);
     guion.trabajos << tipo_trabajo_visto{t.modo,  t.nombre(), t.hechos,
                                          t.total, t.miembros, t.cancelado};
     guion.ocupado << "ocultar";
