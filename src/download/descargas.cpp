@@ -55,6 +55,13 @@ void informar(const QString& falta) {
         mostrar_error_descarga(texto_error_descarga() + "\n\n" + falta);
 }
 
+// A typed password whose login failed for another reason than a refusal
+// (no server, a cut connection): the next login of the same Accept (the
+// ".rar" after the ".zip") uses it rather than asking again. It is never
+// stored, and goes when the Accept ends.
+bool en_aceptar = false;
+std::optional<tipo_password> tecleada_sin_respuesta;
+
 // Logs in, asking again for the password as long as the server refuses it
 // and the user does not cancel. A password is stored only once the server
 // has taken it: one that failed for another reason (no server, the user's
@@ -62,16 +69,33 @@ void informar(const QString& falta) {
 tipo_fallo iniciar_sesion(TApiClient& api, const QString& falta) {
     for (bool rechazada = false;; rechazada = true) {
         // After a refusal the user types it, whatever the store still holds.
-        std::optional<tipo_password> password = password_para_login(rechazada);
+        std::optional<tipo_password> password;
+        if (!rechazada && tecleada_sin_respuesta)
+            password.swap(tecleada_sin_respuesta);
+        else
+            password = password_para_login(rechazada);
         if (!password) // the user cancelled the prompt: nothing to report
             return tipo_fallo::cancelado;
+        const auto sin_respuesta = [&] {
+            if (en_aceptar && password->origen == tipo_password::tecleada)
+                tecleada_sin_respuesta = std::move(password);
+        };
         QString mensaje;
-        const bool dentro = api.login(usuario, password->texto, mensaje);
+        bool dentro = false;
+        try {
+            dentro = api.login(usuario, password->texto, mensaje);
+        } catch (const trabajo_cancelado&) {
+            throw;
+        } catch (const std::exception&) {
+            sin_respuesta();
+            throw;
+        }
         if (dentro) {
             password_aceptada(*password);
             return tipo_fallo::ninguno;
         }
         if (api.ultimo_estado() != 401) {
+            sin_respuesta();
             informar(falta);
             return tipo_fallo::informado;
         }
@@ -299,6 +323,13 @@ bool descargar_juego(int n, int tipo) {
 }
 
 void aceptar_descarga() {
+    en_aceptar = true;
+    struct al_terminar {
+        ~al_terminar() {
+            en_aceptar = false;
+            tecleada_sin_respuesta.reset();
+        }
+    } fin;
     // Runs inside a button's or the start-up's event: nothing may escape.
     try {
         aceptar();

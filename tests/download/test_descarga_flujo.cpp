@@ -524,6 +524,21 @@ TEST_F(Flujo, ThePasswordIsStoredOnlyAfterASuccessfulLogin) {
     EXPECT_EQ(leer_credencial(clave_actual()), QString("secreto"));
 }
 
+// With no server, the ".rar" try of the same Accept does not ask again for
+// the password just typed; the next Accept does, as nothing was stored.
+TEST_F(Flujo, AnUnansweredPasswordServesTheRestOfItsAcceptOnly) {
+    borrar_password();
+    url_base = "https://127.0.0.1:9";
+    guion.passwords = {QString("secreto"), QString("otra vez")};
+    EXPECT_FALSE(descargar_juego(0, 0));
+    EXPECT_EQ(guion.errores, (QStringList{error_descarga, error_descarga})); // ".zip", ".rar"
+    EXPECT_EQ(guion.passwords.size(), 1u);
+    EXPECT_EQ(leer_password(), std::nullopt);
+    EXPECT_FALSE(descargar_juego(0, 0));
+    EXPECT_TRUE(guion.passwords.empty());
+    EXPECT_EQ(leer_password(), std::nullopt);
+}
+
 TEST_F(Flujo, AnEntryStoredTheOldWayIsMovedWithoutAsking) {
     srv.poner("a.zip", "contenido");
     const QString antigua = QString::fromLatin1(clave_antigua);
