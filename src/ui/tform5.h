@@ -25,8 +25,6 @@ public:
     void Button2Click();
     // Cancel, Escape, the end of the session: refused while Accept runs.
     void reject() override;
-    // Whether Accept's workflow is running.
-    bool trabajando() const { return trabajando_; }
 
 protected:
     // FormShow: scaled, centred, and the question of the offer's kind.

@@ -83,7 +83,9 @@ TEST_F(UnTrabajo, TwoPressesOfOkGiveOneLoginAndOneFile) {
 
     // The second press comes while the work the first one started begins:
     // a click on OK and an Enter.
-    AlEmpezar segunda(-1, [] {
+    bool botones_activos = true;
+    AlEmpezar segunda(-1, [&botones_activos] {
+        botones_activos = Form5->Button1->isEnabled() || Form5->Button2->isEnabled();
         clic_en_ventana(Form5->Button1);
         QTest::keyClick(Form5->windowHandle(), Qt::Key_Return);
     });
@@ -103,6 +105,7 @@ TEST_F(UnTrabajo, TwoPressesOfOkGiveOneLoginAndOneFile) {
     sin_faltas();
 
     ASSERT_TRUE(segunda.hecho()) << "no second press while the work began";
+    EXPECT_FALSE(botones_activos);
     EXPECT_EQ(peticiones("POST", "/tarnyx/login"), 1);
     EXPECT_EQ(peticiones("GET", "/tarnyx/download/PRUEBA.zip"), 1);
     EXPECT_EQ(peticiones("POST", "/tarnyx/logout"), 1);
