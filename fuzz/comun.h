@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo);
@@ -25,14 +26,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo);
 // A fresh folder for this process, removed at exit.
 const std::string& carpeta_de_trabajo();
 
-// The folders of an extraction: a base with the working folder of two games
-// and a file beside them; the target is TEMP/GAME, emptied for each input.
+// A folder at a fixed absolute path, so that an archive can name it: members
+// and links such as "/tmp/tarnyx-fuzz-fuera/x" aim at it.
+extern const char* const carpeta_absoluta;
+
+// The folders of an extraction, all watched but the target: the work folder
+// (which holds base/, the input files and a file beside base/), a base with
+// the working folder of two games and a file beside them, and the absolute
+// folder. The target is base/TEMP/GAME, emptied for each input.
 struct tipo_escenario {
-    std::string base, destino;
+    std::string arriba, base, destino;
 };
 tipo_escenario preparar_escenario();
-// Nothing outside the target changed, the target is still a real folder, and
-// every link in it that leads anywhere leads inside it.
+
+// The record of everything outside the target, as text; from here on every
+// change outside it is noted as it happens, even one undone later.
+std::string empezar_vigilancia(const tipo_escenario& e);
+// Nothing outside the target changed at any moment, the target is still a
+// real folder, every link in it leads inside it (or would, once what it names
+// exists), and no file in it shares its data with a file outside.
 void comprobar_escenario(const tipo_escenario& e, const std::string& antes);
-// The record of everything outside the target, as text.
-std::string foto_fuera(const tipo_escenario& e);
+
+// What is at a path now, links not followed: "" when nothing, else a
+// description that changes with the kind, the content or the link text.
+std::string estado_de(const std::string& ruta);

@@ -2,7 +2,10 @@
 // members (files, folders, links, hard links) is offered to the rule, every
 // admitted one is made in the model the way an extractor makes it, and then
 // no write and no link, followed as the system follows it, may leave the
-// target or replace it.
+// target or replace it. The model is run twice: as POSIX sees names, and as
+// Windows does (names compared without regard to case and without trailing
+// dots and spaces, "\" a separator in link text too, a drive or a leading
+// "\" absolute, ".." taken away from the text before links are followed).
 //
 // Input: records of [kind byte][name length][name][target length][target].
 #include "comun.h"
@@ -11,11 +14,39 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const std::string raiz = "/R";
+
+bool vista_windows = false;
+
+// What Windows keeps of a name: no trailing dots and spaces.
+std::string sin_final(const std::string& p) {
+    size_t n = p.size();
+    while (n > 0 && (p[n - 1] == '.' || p[n - 1] == ' '))
+        --n;
+    return p.substr(0, n);
+}
+
+// The key a folder finds a name under.
+std::string clave(const std::string& p) {
+    if (!vista_windows)
+        return p;
+    std::string r = sin_final(p);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return r;
+}
+
+bool texto_absoluto(const std::string& t) {
+    if (!t.empty() && t[0] == '/')
+        return true;
+    return vista_windows && ((!t.empty() && t[0] == '\\') || (t.size() >= 2 && t[1] == ':'));
+}
 
 struct nodo {
     enum tipo { carpeta, fichero, enlace } clase = carpeta;
@@ -35,10 +66,30 @@ std::unique_ptr<nodo> copia(const nodo& n) {
 std::vector<std::string> partir(const std::string& t, bool con_barra_invertida) {
     std::vector<std::string> r(1);
     for (char c : t) {
-        if (c == '/' || (con_barra_invertida && c == '\\'))
+        if (c == '/' || ((con_barra_invertida || vista_windows) && c == '\\'))
             r.emplace_back();
         else
             r.back() += c;
+    }
+    return r;
+}
+
+// A link's text in parts; on Windows "a\\..\\b" is "b" before anything is
+// followed.
+std::vector<std::string> partes_enlace(const std::string& texto) {
+    std::vector<std::string> partes = partir(texto, false);
+    if (!vista_windows)
+        return partes;
+    std::vector<std::string> r;
+    for (std::string p : partes) {
+        if (!p.empty() && sin_final(p).empty())
+            p = p.find("..") == std::string::npos ? "." : "..";
+        if (p.empty() || p == ".")
+            continue;
+        if (p == ".." && !r.empty() && r.back() != "..")
+            r.pop_back();
+        else
+            r.push_back(p);
     }
     return r;
 }
@@ -61,8 +112,12 @@ tipo_camino resolver(const std::vector<nodo*>& desde, const std::vector<std::str
     tipo_camino r;
     r.cadena = desde;
     for (size_t i = 0; i < partes.size(); ++i) {
-        const std::string& p = partes[i];
+        std::string p = partes[i];
         const bool ultimo = i + 1 == partes.size();
+        // Windows makes nothing of "..." or " ", or perhaps the parent:
+        // the worse is taken.
+        if (vista_windows && !p.empty() && sin_final(p).empty())
+            p = p.find("..") == std::string::npos ? "." : "..";
         if (p.empty() || p == ".")
             continue;
         if (p == "..") {
@@ -80,7 +135,7 @@ tipo_camino resolver(const std::vector<nodo*>& desde, const std::vector<std::str
                 r.final = final_camino::parado; // a file in a folder's place
                 return r;
             }
-            const auto it = actual->hijos.find(p);
+            const auto it = actual->hijos.find(clave(p));
             hijo = it == actual->hijos.end() ? nullptr : it->second.get();
         }
         if (hijo && hijo->clase == nodo::enlace && (!ultimo || seguir_ultimo)) {
@@ -88,11 +143,11 @@ tipo_camino resolver(const std::vector<nodo*>& desde, const std::vector<std::str
                 r.final = final_camino::parado;
                 return r;
             }
-            if (!hijo->texto.empty() && hijo->texto[0] == '/') {
+            if (texto_absoluto(hijo->texto)) {
                 r.final = final_camino::fuera;
                 return r;
             }
-            const tipo_camino t = resolver(r.cadena, partir(hijo->texto, false), true, saltos);
+            const tipo_camino t = resolver(r.cadena, partes_enlace(hijo->texto), true, saltos);
             if (t.final != final_camino::dentro)
                 return t;
             r.cadena = t.cadena;
@@ -117,7 +172,7 @@ tipo_entrada_disco consultar(nodo& modelo, const std::string& ruta) {
     if (c.final != final_camino::dentro || !c.cadena.back() ||
         c.cadena.back()->clase != nodo::carpeta)
         return tipo_entrada_disco::nada;
-    const auto it = c.cadena.back()->hijos.find(ultimo);
+    const auto it = c.cadena.back()->hijos.find(clave(ultimo));
     if (it == c.cadena.back()->hijos.end())
         return tipo_entrada_disco::nada;
     switch (it->second->clase) {
@@ -134,9 +189,9 @@ tipo_entrada_disco consultar(nodo& modelo, const std::string& ruta) {
 void comprobar_enlaces(nodo& modelo, nodo& n, std::vector<nodo*>& cadena) {
     for (auto& [nombre, h] : n.hijos) {
         if (h->clase == nodo::enlace) {
-            EXIGIR(h->texto.empty() || h->texto[0] != '/', "absolute link %s -> %s", nombre.c_str(),
+            EXIGIR(!texto_absoluto(h->texto), "absolute link %s -> %s", nombre.c_str(),
                    h->texto.c_str());
-            const tipo_camino c = resolver(cadena, partir(h->texto, false), true);
+            const tipo_camino c = resolver(cadena, partes_enlace(h->texto), true);
             EXIGIR(c.final != final_camino::fuera, "link %s -> %s leads out of the target",
                    nombre.c_str(), h->texto.c_str());
         } else if (h->clase == nodo::carpeta) {
@@ -162,7 +217,7 @@ void hacer(nodo& modelo, const tipo_miembro_archivo& m) {
             return;
         nodo* padre = c.cadena.size() > 1 ? c.cadena[c.cadena.size() - 2] : nullptr;
         if (!c.cadena.back()) {
-            auto& h = (padre ? padre : &modelo)->hijos[partes[i]];
+            auto& h = (padre ? padre : &modelo)->hijos[clave(partes[i])];
             h = std::make_unique<nodo>();
             cadena = c.cadena;
             cadena.back() = h.get();
@@ -173,7 +228,7 @@ void hacer(nodo& modelo, const tipo_miembro_archivo& m) {
         }
     }
     nodo* carpeta = cadena.back();
-    auto& sitio = carpeta->hijos[partes.back()];
+    auto& sitio = carpeta->hijos[clave(partes.back())];
     if (sitio && sitio->clase == nodo::carpeta && !sitio->hijos.empty())
         return; // the system refuses to remove a folder with something in it
     switch (m.clase) {
@@ -200,7 +255,7 @@ void hacer(nodo& modelo, const tipo_miembro_archivo& m) {
                m.objetivo.c_str());
         if (c.final != final_camino::dentro || !c.destino || c.destino->clase == nodo::carpeta) {
             if (!sitio)
-                carpeta->hijos.erase(partes.back());
+                carpeta->hijos.erase(clave(partes.back()));
             return;
         }
         sitio = copia(*c.destino);
@@ -209,25 +264,9 @@ void hacer(nodo& modelo, const tipo_miembro_archivo& m) {
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
+void ejecutar(const std::vector<tipo_miembro_archivo>& miembros) {
     nodo modelo;
-    size_t i = 0;
-    int miembros = 0;
-    while (i < largo && miembros++ < 64) {
-        tipo_miembro_archivo m;
-        m.clase = clase_miembro(datos[i++] % 5);
-        const auto tomar = [&](std::string& t) {
-            const size_t n = i < largo ? datos[i++] : 0;
-            const size_t k = std::min(n, largo - i);
-            t.assign(reinterpret_cast<const char*>(datos + i), k);
-            i += k;
-        };
-        tomar(m.nombre);
-        tomar(m.objetivo);
-        (void)nombre_seguro(m.nombre);
-        (void)enlace_seguro(m.nombre, m.objetivo);
+    for (const tipo_miembro_archivo& m : miembros) {
         const consulta_en_disco consulta = [&](const std::string& r) {
             return consultar(modelo, r);
         };
@@ -241,6 +280,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
         hacer(modelo, m);
         std::vector<nodo*> cadena = {&modelo};
         comprobar_enlaces(modelo, modelo, cadena);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
+    std::vector<tipo_miembro_archivo> miembros;
+    size_t i = 0;
+    while (i < largo && miembros.size() < 64) {
+        tipo_miembro_archivo m;
+        m.clase = clase_miembro(datos[i++] % 5);
+        const auto tomar = [&](std::string& t) {
+            const size_t n = i < largo ? datos[i++] : 0;
+            const size_t k = std::min(n, largo - i);
+            t.assign(reinterpret_cast<const char*>(datos + i), k);
+            i += k;
+        };
+        tomar(m.nombre);
+        tomar(m.objetivo);
+        (void)nombre_seguro(m.nombre);
+        (void)enlace_seguro(m.nombre, m.objetivo);
+        miembros.push_back(std::move(m));
+    }
+    for (const bool w : {false, true}) {
+        vista_windows = w;
+        ejecutar(miembros);
     }
     return 0;
 }

@@ -1,10 +1,12 @@
-// libcurl, and the OpenSSL calls that add the "certificado" CA to its trust
-// store, loaded on the first transfer instead of linked: most starts of the
+// libcurl, loaded on the first transfer instead of linked: most starts of the
 // program download nothing, and linking libcurl's chain of libraries costs
-// every start. The pointers take their types from the headers, so every
-// call keeps the library's own signature.
+// every start. The OpenSSL calls that add the "certificado" CA to its trust
+// store are looked up only when such a file is set, so a libcurl built on
+// another TLS library serves every other transfer. The pointers take their
+// types from the headers, so every call keeps the library's own signature.
 #pragma once
 
+#include <QString>
 #include <curl/curl.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -13,6 +15,7 @@
 
 struct tipo_api_curl {
     void* biblioteca = nullptr; // libcurl, never unloaded
+    QString nombre;             // the file it was loaded from
     decltype(&::curl_global_init) global_init = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
     decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
@@ -29,6 +32,9 @@ struct tipo_api_curl {
     decltype(&::curl_multi_poll) multi_poll = nullptr;
     decltype(&::curl_slist_append) slist_append = nullptr;
     decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+};
+
+struct tipo_api_openssl {
     decltype(&::BIO_new_mem_buf) bio_new_mem_buf = nullptr;
     decltype(&::PEM_read_bio_X509) pem_read_bio_x509 = nullptr;
     decltype(&::BIO_free) bio_free = nullptr;
@@ -43,8 +49,15 @@ struct tipo_api_curl {
 // a later call tries again.
 const tipo_api_curl& api_curl();
 
-// Loads the first of the libcurl files that loads, and finds every call in it
-// (the OpenSSL ones, failing that, in the openssl libraries, in order). What
-// api_curl does once with this system's names; throws as it does.
-tipo_api_curl cargar_api_curl(std::span<const char* const> bibliotecas,
-                              std::span<const char* const> openssl);
+// The OpenSSL calls of the libcurl api_curl loaded, found on the first call
+// and kept; throws as api_curl does, and a later call tries again.
+const tipo_api_openssl& api_openssl();
+
+// Loads the first of the libcurl files that loads, and finds every call in
+// it. What api_curl does once with this system's names; throws as it does.
+tipo_api_curl cargar_api_curl(std::span<const char* const> bibliotecas);
+
+// Finds the OpenSSL calls in the loaded libcurl `curl` (named `nombre` in a
+// fault) or, failing that, in the openssl libraries, in order.
+tipo_api_openssl cargar_api_openssl(void* curl, const QString& nombre,
+                                    std::span<const char* const> openssl);

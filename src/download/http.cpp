@@ -15,22 +15,24 @@
 namespace {
 
 // The parsed certificates of the "certificado" file, added to the default
-// trust store of each connection (the system's CAs stay trusted).
+// trust store of each connection (the system's CAs stay trusted). The
+// OpenSSL calls are looked up only for such a file.
 struct certificados_extra {
-    const tipo_api_curl& api;
+    const tipo_api_openssl* api = nullptr;
     std::vector<X509*> lista;
-    explicit certificados_extra(const tipo_api_curl& a) : api(a) {}
+    certificados_extra() = default;
     certificados_extra(const certificados_extra&) = delete;
     ~certificados_extra() {
         for (X509* c : lista)
-            api.x509_free(c);
+            api->x509_free(c);
     }
 };
 
-void cargar_certificados(const tipo_api_curl& api, const QString& fichero_pem,
-                         certificados_extra& extra, QByteArray& pem) {
+void cargar_certificados(const QString& fichero_pem, certificados_extra& extra, QByteArray& pem) {
     if (fichero_pem.isEmpty())
         return;
+    extra.api = &api_openssl();
+    const tipo_api_openssl& api = *extra.api;
     if (!leer_fichero(fichero_pem, pem) || pem.isEmpty())
         throw error_transferencia(
             QString("No se puede leer el certificado %1 (clave certificado de la seccion "
@@ -49,7 +51,7 @@ void cargar_certificados(const tipo_api_curl& api, const QString& fichero_pem,
 
 CURLcode anadir_confianza(CURL*, void* ssl_ctx, void* parametro) {
     auto* extra = static_cast<certificados_extra*>(parametro);
-    const tipo_api_curl& api = extra->api;
+    const tipo_api_openssl& api = *extra->api;
     X509_STORE* almacen = api.ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(ssl_ctx));
     for (X509* c : extra->lista)
         api.x509_store_add_cert(almacen, c); // a duplicate is harmless
@@ -194,9 +196,9 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
         k.cargado = false;
     }
     if (!k.cargado) {
-        auto extra = std::make_unique<certificados_extra>(api);
+        auto extra = std::make_unique<certificados_extra>();
         QByteArray pem;
-        cargar_certificados(api, peticion.certificado, *extra, pem);
+        cargar_certificados(peticion.certificado, *extra, pem);
         k.extra = std::move(extra);
         k.pem = std::move(pem);
         k.certificado = peticion.certificado;

@@ -139,9 +139,10 @@ tipo_lanzamiento lanzamiento_msdos(const tipo_entrada_motor& e) {
         r.ediciones.push_back(tipo_clave_ini{254, "sdl", "fullscreen",
                                              e.opciones.pantalla_completa ? "true" : "false"});
         const QString inicio = contiene(programa, ".img") ? arranque_imagen : por_bat;
-        r.parametros = base_corta + " " + "-noconsole -exit -userconf -conf " + base +
-                       "extras\\dosboxgs\\dosbox.conf -conf " + base + "TEMP" + "\\tarnyx.conf " +
-                       inicio;
+        // Quoted like the other builds' paths: a base folder may hold spaces.
+        r.parametros = "\"" + base_corta + "\" -noconsole -exit -userconf -conf \"" + base +
+                       "extras\\dosboxgs\\dosbox.conf\" -conf \"" + base + "TEMP" +
+                       "\\tarnyx.conf\" " + inicio;
         r.ejecutable = base + "extras\\dosboxgs\\dosbox.exe";
         return r;
     }

@@ -14,6 +14,13 @@ bool crear_carpeta_host(const std::string& ruta, bool& ya_estaba);
 // A new file that did not exist (a link in its place is not followed), with
 // the given permission bits; -1 when it cannot be created.
 int crear_fichero_nuevo(const std::string& ruta, unsigned modo);
+// A new file beside `ruta`, in its folder, under a free name of its own (put
+// in `temporal`), with the given permission bits; -1 when none can be made.
+int crear_fichero_temporal(const std::string& ruta, unsigned modo, std::string& temporal);
+// Gives the file `temporal` the name `ruta` in one step, in place of a file
+// or a link there (the link itself, never what it leads to); never in place
+// of a folder. False when it could not.
+bool dar_nombre_final(const std::string& temporal, const std::string& ruta);
 // Writes all bytes, going on after interruptions; false on a write error.
 bool escribir_todo(int fichero, const unsigned char* datos, size_t n);
 // Sets the modification time (seconds and nanoseconds since 1970).

@@ -1,6 +1,7 @@
 #include "platform/escritura_disco.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,27 @@ bool crear_carpeta_host(const std::string& ruta, bool& ya_estaba) {
 
 int crear_fichero_nuevo(const std::string& ruta, unsigned modo) {
     return open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(modo));
+}
+
+int crear_fichero_temporal(const std::string& ruta, unsigned modo, std::string& temporal) {
+    const size_t barra = ruta.find_last_of('/');
+    const std::string carpeta =
+        barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+    // Hidden and short, whatever the target's name: a long name plus a
+    // suffix could pass the system's limit. A name taken (by a member of
+    // the same archive, say) is skipped.
+    for (unsigned k = 0; k < 1000; ++k) {
+        temporal =
+            carpeta + ".tarnyx-" + std::to_string(getpid()) + "-" + std::to_string(k) + ".tmp";
+        const int fd = crear_fichero_nuevo(temporal, modo);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool dar_nombre_final(const std::string& temporal, const std::string& ruta) {
+    return rename(temporal.c_str(), ruta.c_str()) == 0;
 }
 
 bool escribir_todo(int fichero, const unsigned char* datos, size_t n) {

@@ -39,13 +39,11 @@ template <class C> std::basic_string_view<C> recortada(std::basic_string_view<C>
     return p;
 }
 
-template <class C> bool es_punto(std::basic_string_view<C> p, size_t n) {
-    if (p.size() != n)
-        return false;
-    for (C c : p)
-        if (c != C('.'))
-            return false;
-    return true;
+// What Windows keeps of a component: it drops trailing dots and spaces.
+template <class C> std::basic_string_view<C> sin_final_windows(std::basic_string_view<C> p) {
+    while (!p.empty() && (p.back() == C('.') || p.back() == C(' ')))
+        p.remove_suffix(1);
+    return p;
 }
 
 template <class C> bool contenido(std::basic_string_view<C> n, const tipo_contencion& c) {
@@ -66,12 +64,15 @@ template <class C> bool contenido(std::basic_string_view<C> n, const tipo_conten
         if (k < n.size() && !separador(n[k]))
             continue;
         const auto parte = n.substr(inicio, k - inicio);
-        const auto r = recortada(parte, c.recortar);
-        if (es_punto(r, 2))
-            return false;
-        if (!parte.empty() && !es_punto(r, 1))
-            algo = true;
         inicio = k + 1;
+        // "" and "." are the folder itself on every system: no step at all.
+        if (parte.empty() || (parte.size() == 1 && parte[0] == C('.')))
+            continue;
+        // Anything else Windows trims to nothing ("...", " ", ". .") is no
+        // name there but the folder itself or its parent.
+        if (sin_final_windows(recortada(parte, c.recortar)).empty())
+            return false;
+        algo = true;
     }
     return algo || c.admite_la_carpeta;
 }
@@ -125,6 +126,8 @@ bool enlace_seguro(const std::string& nombre, const std::string& destino) {
     int profundidad = int(partes_de_nombre(nombre).size()) - 1;
     bool en_nombres = false;
     for (const std::string& p : partes_de_nombre(destino)) {
+        if (p != ".." && sin_final_windows(std::string_view(p)).empty())
+            return false;
         if (p != "..") {
             en_nombres = true;
             continue;

@@ -35,9 +35,12 @@ std::string ruta_debajo(const std::string& raiz, const std::string& nombre);
 // The one rule for "this name stays inside that folder", for archive members
 // and for the names the game list and the settings hand over. A name is
 // refused when it starts with "/" or "\", when its second character is ":"
-// (a drive), when a component between separators is "..", when it names the
-// folder itself ("", ".", "./."), or when it holds a NUL. The options relax
-// or tighten that for the callers whose names are used differently.
+// (a drive), when a component between separators is "..", or anything else
+// that is empty once its trailing dots and spaces are gone ("...", " ", ". ":
+// Windows drops them, so they name the folder or its parent there), when it
+// names the folder itself ("", ".", "./."), or when it holds a NUL. The
+// options relax or tighten that for the callers whose names are used
+// differently.
 struct tipo_contencion {
     // The name only ever gets a suffix appended ("x" becomes "x.zip"), so a
     // name of the folder itself still names something inside it.
@@ -48,7 +51,7 @@ struct tipo_contencion {
     // file and no drive further on.
     bool sin_dos_puntos = false;
     // Components compared without the white space around them (the set Qt
-    // trims), so " .. " counts as ".." and " . " as ".". For UTF-16 names.
+    // trims), so "\t..\t" counts as "..". For UTF-16 names.
     bool recortar = false;
 };
 

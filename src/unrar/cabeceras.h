@@ -49,6 +49,14 @@ struct tipo_volumen_rar {
     int error = 0; // error code that ended the walk early, 0 when the volume was read to its end
 };
 
+// The fuzz build lets a header whose checksum fails through, so that the
+// fuzzer reaches what the header says; every other build refuses it.
+#ifdef TARNYX_FUZZ_CABECERAS_SIN_CRC
+inline constexpr bool comprobar_crc_cabeceras = false;
+#else
+inline constexpr bool comprobar_crc_cabeceras = true;
+#endif
+
 // Reads the headers of one volume file (host path). Returns false when the
 // file cannot be opened (ERAR_EOPEN), is not a RAR archive (ERAR_BAD_ARCHIVE)
 // or its main header is unreadable; the code is then in `codigo`. A fault

@@ -67,7 +67,8 @@ bool leer_bloque4(tipo_recorrido4& w, tipo_bloque4& b) {
         w.vol.error = ERAR_EREAD;
         return false;
     }
-    if (crc_comprobable4(b.tipo) && (crc32(0, b.cab.data() + 2, b.largo - 2) & 0xffff) != crc_cab) {
+    if (comprobar_crc_cabeceras && crc_comprobable4(b.tipo) &&
+        (crc32(0, b.cab.data() + 2, b.largo - 2) & 0xffff) != crc_cab) {
         w.vol.error = w.principal ? ERAR_BAD_DATA : ERAR_BAD_ARCHIVE;
         return false;
     }

@@ -84,7 +84,7 @@ bool leer_cabecera5(tipo_recorrido5& w, tipo_cabecera5& b) {
     }
     const uint32_t crc_cab =
         uint32_t(b.cab[0] | b.cab[1] << 8 | b.cab[2] << 16 | uint32_t(b.cab[3]) << 24);
-    if (crc32(0, b.cab.data() + 4, uInt(b.total - 4)) != crc_cab) {
+    if (comprobar_crc_cabeceras && crc32(0, b.cab.data() + 4, uInt(b.total - 4)) != crc_cab) {
         w.vol.error = error_forma;
         return false;
     }

@@ -83,14 +83,18 @@ int llamar_datos(const tipo_salida_rar& s, unsigned char* datos, size_t n) {
     return 0;
 }
 
+// The data goes to a new file beside the target, which takes the target's
+// name only once it is whole and checked: a damaged member or a cancel leaves
+// the copy that was there before.
 int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
                      const tipo_cabecera_rar& m, tipo_salida_rar& s, const std::string& ruta) {
     int fd = -1;
+    std::string temporal;
     if (!s.prueba) {
-        if (!despejar_entrada(ruta))
+        if (entrada_disco(ruta) == tipo_entrada_disco::carpeta)
             return ERAR_ECREATE;
         const unsigned modo = m.host == RAR_HOST_UNIX ? unsigned(m.atributos & 0777) | 0600 : 0666;
-        fd = crear_fichero_nuevo(ruta, modo);
+        fd = crear_fichero_temporal(ruta, modo, temporal);
         if (fd < 0)
             return ERAR_ECREATE;
     }
@@ -137,7 +141,12 @@ int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
         if (!cerrar_fichero(fd) && error == 0)
             error = ERAR_EWRITE;
         if (error != 0 && !s.conservar_rotos)
-            borrar_entrada(ruta);
+            borrar_entrada(temporal);
+        else if (!dar_nombre_final(temporal, ruta)) {
+            borrar_entrada(temporal);
+            if (error == 0)
+                error = ERAR_ECREATE;
+        }
     }
     return error;
 }

@@ -46,8 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
     Dentro, Contencion,
     ::testing::Values(caso{"x", true, true, true, true}, caso{"a\\b", true, true, true, true},
                       caso{"a/b/", true, true, true, true}, caso{"x..y", true, true, true, true},
-                      caso{"...", true, true, true, true}, caso{".x", true, true, true, true},
-                      caso{"./a", true, true, true, true}));
+                      caso{"x.", true, true, true, true}, caso{".x", true, true, true, true},
+                      caso{"./a", true, true, true, true}, caso{" x", true, true, true, true},
+                      caso{"a/... x/b", true, true, true, true}));
 
 INSTANTIATE_TEST_SUITE_P(Fuera, Contencion,
                          ::testing::Values(caso{"..", false, false, false, false},
@@ -62,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(Fuera, Contencion,
                                            caso{"Z:x", false, false, false, false},
                                            caso{"a:b", false, false, false, false}));
 
+// Windows drops a component's trailing dots and spaces: what is left of these
+// is nothing, the folder itself or its parent there, on every system alike.
+INSTANTIATE_TEST_SUITE_P(RecortadosPorWindows, Contencion,
+                         ::testing::Values(caso{" ", false, false, false, false},
+                                           caso{"...", false, false, false, false},
+                                           caso{". .", false, false, false, false},
+                                           caso{".. ", false, false, false, false},
+                                           caso{" ..", false, false, false, false},
+                                           caso{" . ", false, false, false, false},
+                                           caso{" .. ", false, false, false, false},
+                                           caso{"a\\ ..\\b", false, false, false, false},
+                                           caso{"a/.../b", false, false, false, false},
+                                           caso{"a/  ", false, false, false, false},
+                                           caso{"...\\x", false, false, false, false}));
+
 // Only the catalogue's folder names always get a suffix, so a name of the
 // folder itself still names a file inside it.
 INSTANTIATE_TEST_SUITE_P(LaCarpetaMisma, Contencion,
@@ -72,16 +88,13 @@ INSTANTIATE_TEST_SUITE_P(LaCarpetaMisma, Contencion,
 
 // The settings' names refuse ":" anywhere and see through white space around
 // a component; the others take such names as they are.
-INSTANTIATE_TEST_SUITE_P(SoloLaLista, Contencion,
-                         ::testing::Values(caso{"ab:c", true, true, false, true},
-                                           caso{"a\\b:c", true, true, false, true},
-                                           caso{" .. ", true, true, false, true},
-                                           caso{"a\\ ..\\b", true, true, false, true},
-                                           caso{"\t..", true, true, false, true},
-                                           caso{" . ", true, true, false, true},
-                                           caso{"\xE3\x80\x80..\xC2\xA0", true, true, false, true},
-                                           // Spaces alone are a name to all of them.
-                                           caso{" ", true, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    SoloLaLista, Contencion,
+    ::testing::Values(caso{"ab:c", true, true, false, true},
+                      caso{"a\\b:c", true, true, false, true},
+                      caso{"\t..", true, true, false, true}, caso{"..\t", true, true, false, true},
+                      caso{"\t", true, true, false, true}, caso{"\t.", true, true, false, true},
+                      caso{"\xE3\x80\x80..\xC2\xA0", true, true, false, true}));
 
 // Archive members are raw bytes: a NUL is refused there, and ":" counts by
 // byte. The text callers leave a NUL to the file functions and count ":" by
@@ -103,8 +116,9 @@ TEST(ContencionRecortada, TrimsExactlyWhatQtCallsSpace) {
         const bool arriba = !nombre_contenido(std::u16string_view(texto, 4),
                                               {.admite_nul = true, .recortar = true});
         ASSERT_EQ(arriba, QChar(char16_t(u)).isSpace()) << std::hex << uint32_t(u);
-        // Untrimmed, the same component is just a name.
-        EXPECT_TRUE(nombre_contenido(std::u16string_view(texto, 4), {.admite_nul = true}))
+        // Untrimmed, the same component is just a name, but for the space
+        // that Windows drops from its end.
+        EXPECT_EQ(nombre_contenido(std::u16string_view(texto, 4), {.admite_nul = true}), u != ' ')
             << std::hex << uint32_t(u);
     }
 }

@@ -62,7 +62,7 @@ TEST(CurlDinamico, TheFirstExchangeLoadsTheLibraryAndTheNextOnesKeepIt) {
 // test_carga_biblioteca.cpp.)
 TEST(CurlDinamico, OnlyALibraryWithEveryCallIsTaken) {
     try {
-        (void)cargar_api_curl(std::vector<const char*>{"libz.so.1"}, nombres_bibliotecas_openssl());
+        (void)cargar_api_curl(std::vector<const char*>{"libz.so.1"});
         ADD_FAILURE() << "libz was taken for libcurl";
     } catch (const error_transferencia& e) {
         const std::string texto = e.what();
@@ -70,10 +70,37 @@ TEST(CurlDinamico, OnlyALibraryWithEveryCallIsTaken) {
         EXPECT_NE(texto.find("curl_global_init"), std::string::npos) << texto;
     }
 
-    const tipo_api_curl api =
-        cargar_api_curl(nombres_biblioteca_curl(), nombres_bibliotecas_openssl());
-    EXPECT_NE(api.x509_store_add_cert, nullptr);
+    const tipo_api_curl api = cargar_api_curl(nombres_biblioteca_curl());
     EXPECT_STREQ(api.easy_strerror(CURLE_OK), "No error");
+    const tipo_api_openssl ssl =
+        cargar_api_openssl(api.biblioteca, api.nombre, nombres_bibliotecas_openssl());
+    EXPECT_NE(ssl.x509_store_add_cert, nullptr);
+}
+
+// A libcurl built on GnuTLS has no OpenSSL calls: it is taken all the same,
+// for the transfers that add no certificate, and only asking for the
+// certificate calls fails, naming them, with libcurl still loaded.
+TEST(CurlDinamico, ALibcurlOnAnotherTlsLibraryServesTransfersWithoutACertificate) {
+    const char* const gnutls[] = {"libcurl-gnutls.so.4"};
+    const tipo_api_curl api = cargar_api_curl(gnutls);
+    EXPECT_STREQ(api.easy_strerror(CURLE_OK), "No error");
+    try {
+        (void)cargar_api_openssl(api.biblioteca, api.nombre, {});
+        ADD_FAILURE() << "OpenSSL calls found in a GnuTLS libcurl";
+    } catch (const error_transferencia& e) {
+        const std::string texto = e.what();
+        EXPECT_NE(texto.find("libcurl-gnutls.so.4"), std::string::npos) << texto;
+        // Its own dependencies may bring libcrypto, never libssl.
+        bool nombra_una = false;
+        for (const char* f : {"BIO_new_mem_buf", "PEM_read_bio_X509", "BIO_free", "X509_free",
+                              "SSL_CTX_get_cert_store", "X509_STORE_add_cert"})
+            nombra_una = nombra_una || texto.find(f) != std::string::npos;
+        EXPECT_TRUE(nombra_una) << texto;
+    }
+    CURL* c = api.easy_init();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(api.easy_setopt(c, CURLOPT_URL, "https://localhost/"), CURLE_OK);
+    api.easy_cleanup(c);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // MS-DOS launches: whole parameter strings of DOSBox, DOSBox-X and the
 // gun-stick build, and whole start.bat files.
 #include "comun.h"
+#include "platform/arranque.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ const caso_msdos casos_msdos[] = {
          opciones.pantalla_completa = true;
      },
      "LOOM",
-     R"(C:\T -noconsole -exit -userconf -conf C:\T\extras\dosboxgs\dosbox.conf -conf C:\T\TEMP\tarnyx.conf -c c:\TEMP\start.bat)",
+     R"("C:\T" -noconsole -exit -userconf -conf "C:\T\extras\dosboxgs\dosbox.conf" -conf "C:\T\TEMP\tarnyx.conf" -c c:\TEMP\start.bat)",
      exe_gs, QStringList{"ini 254 [cpu] cycles=-1", "ini 254 [sdl] fullscreen=true"}},
     {"gunstick_imagen_con_imgmount_sin_segundo_disco",
      [](tipo_final& g) {
@@ -173,7 +174,7 @@ const caso_msdos casos_msdos[] = {
          g.exec_pre = "imgmount b b.img";
      },
      "LOOM",
-     R"(C:\T -noconsole -exit -userconf -conf C:\T\extras\dosboxgs\dosbox.conf -conf C:\T\TEMP\tarnyx.conf -c "boot c:\LOOM\GUN.IMG")",
+     R"("C:\T" -noconsole -exit -userconf -conf "C:\T\extras\dosboxgs\dosbox.conf" -conf "C:\T\TEMP\tarnyx.conf" -c "boot c:\LOOM\GUN.IMG")",
      exe_gs, QStringList{"ini 254 [cpu] cycles=0", "ini 254 [sdl] fullscreen=false"}},
     {"gunstick_jrc_va_por_bat",
      [](tipo_final& g) {
@@ -181,12 +182,33 @@ const caso_msdos casos_msdos[] = {
          g.exec = "GUN.JRC";
      },
      "LOOM",
-     R"(C:\T -noconsole -exit -userconf -conf C:\T\extras\dosboxgs\dosbox.conf -conf C:\T\TEMP\tarnyx.conf -c c:\TEMP\start.bat)",
+     R"("C:\T" -noconsole -exit -userconf -conf "C:\T\extras\dosboxgs\dosbox.conf" -conf "C:\T\TEMP\tarnyx.conf" -c c:\TEMP\start.bat)",
      exe_gs, QStringList{"ini 254 [cpu] cycles=0", "ini 254 [sdl] fullscreen=false"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, MsDos, ::testing::ValuesIn(casos_msdos),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// The emulator gets its arguments split as Windows splits a command line: a
+// base folder with a space stays one argument in every build.
+TEST(MsDosBaseConEspacio, CadaRutaEsUnArgumento) {
+    for (int build = 0; build < 3; ++build) {
+        SCOPED_TRACE(build);
+        main_config = config_inicial("C:\\Mis juegos\\");
+        main_config.motor_msdos = build == 1 ? 1 : 0;
+        tipo_final& g = un_juego(0);
+        g.dir = "LOOM";
+        g.exec = "LOOM.EXE";
+        g.gunstick = build == 2;
+        const QStringList a =
+            dividir_parametros(lanzamiento_msdos(entrada_motor(0, "LOOM")).parametros);
+        ASSERT_FALSE(a.isEmpty());
+        EXPECT_EQ(a.front(), R"(C:\Mis juegos)");
+        EXPECT_TRUE(a.contains(R"(C:\Mis juegos\TEMP\tarnyx.conf)")) << a.join('|').toStdString();
+        for (const QString& x : a)
+            EXPECT_FALSE(x.startsWith("juegos")) << x.toStdString();
+    }
+}
 
 struct caso_bat {
     const char* nombre;

@@ -193,7 +193,7 @@ TEST_F(Pipeline, CarpetaQueSaleDeTempNoSeBorraNiSeLanza) {
     base.escribir("TEMP/x/guardar", "x");
     // "" and "." (and their like) name TEMP itself, which holds tarnyx.conf.
     for (const QString dir : {"..\\x", "../x", "a\\..\\..\\x", "..", "\\x", "/x", "C:\\x", "", ".",
-                              "./", ".\\.", "\\"}) {
+                              "./", ".\\.", "\\", "...", " ", ". .", "x\\.. "}) {
         SCOPED_TRACE(dir.toStdString());
         nada_pedido();
         tipo_final& j = juego(motor_scummvm, dir);
@@ -208,7 +208,7 @@ TEST_F(Pipeline, CarpetaQueSaleDeTempNoSeBorraNiSeLanza) {
 }
 
 TEST(CarpetaDentroDeTemp, NombresAdmitidos) {
-    for (const QString d : {"MONKEY", "games/abc", "a\\b", "a..b", "...", ".x"})
+    for (const QString d : {"MONKEY", "games/abc", "a\\b", "a..b", "x...", ".x"})
         EXPECT_TRUE(carpeta_dentro_de_temp(d)) << d.toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "unrar_cargado.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -139,5 +140,66 @@ INSTANTIATE_TEST_SUITE_P(
         tipo_caso_fallo{"rar5_encrypted_data", ERAR_MISSING_PASSWORD, "", "a.txt", "b.txt"},
         tipo_caso_fallo{"rar4_solid_encrypted", ERAR_MISSING_PASSWORD, "", "", "a.txt"},
         tipo_caso_fallo{"rar4_solid_plain", ERAR_UNKNOWN_FORMAT, "", "stest1.txt", "stest2.txt"}));
+
+// A member is written beside its target and takes its name only when whole
+// and checked: a damaged member or a cancel leaves the older copy as it was,
+// and nothing else behind; a whole one replaces it.
+struct tipo_caso_copia {
+    const char* id;
+    const char* miembro;   // an older copy of it is on disk first
+    bool cancelar;         // the callback cancels the first data
+    int codigo;            // the code that ends the pass
+    bool queda_la_antigua; // else the member's content replaces it
+};
+
+class CopiaAnterior : public ::testing::TestWithParam<tipo_caso_copia> {};
+
+TEST_P(CopiaAnterior, OnlyAWholeMemberReplacesIt) {
+    const tipo_caso_copia c = GetParam();
+    const QJsonObject fx = fixture_del_manifiesto(c.id);
+    ASSERT_FALSE(fx.isEmpty());
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(c.miembro);
+    QDir().mkpath(QFileInfo(ruta).path());
+    const QByteArray antigua = "the copy the user had";
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antigua);
+    }
+    tipo_opciones_pasada op;
+    op.destino = dir.path().toStdString();
+    op.cancelar = c.cancelar;
+    const tipo_pasada p = pasar(primer_volumen(fx), op);
+    EXPECT_EQ(p.final, c.codigo);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ahora = f.readAll();
+    if (c.queda_la_antigua)
+        EXPECT_EQ(ahora, antigua);
+    else
+        EXPECT_NE(ahora, antigua);
+    // No temporary file stays beside it.
+    QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString n = it.next();
+        EXPECT_FALSE(QFileInfo(n).fileName().contains("tarnyx")) << n.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CopiaAnterior,
+    ::testing::Values(
+        tipo_caso_copia{"rar4_invalid", "test", false, ERAR_BAD_DATA, true},
+        tipo_caso_copia{"rar4_truncated", "testdir/LibarchiveAddingTest.html", false, ERAR_BAD_DATA,
+                        true},
+        tipo_caso_copia{"rar4_bad_crc_stored", "testdir/test.txt", false, ERAR_BAD_DATA, true},
+        tipo_caso_copia{"rar5_bad_crc_stored", "helloworld.txt", false, ERAR_BAD_DATA, true},
+        tipo_caso_copia{"rar4_subdir", "LibarchiveAddingTest.html", true, ERAR_UNKNOWN, true},
+        tipo_caso_copia{"rar5_multivol", "home/antek/temp/build/unrar5/libarchive/bin/bsdcat_test",
+                        true, ERAR_UNKNOWN, true},
+        tipo_caso_copia{"rar4_subdir", "LibarchiveAddingTest.html", false, ERAR_END_ARCHIVE, false},
+        tipo_caso_copia{"rar4_windows", "testdir/test.txt", false, ERAR_END_ARCHIVE, false}));
 
 } // namespace

@@ -65,7 +65,7 @@ int CALLBACK_prueba(unsigned msg, RAR_LPARAM user, RAR_LPARAM p1, RAR_LPARAM p2)
     }
     if (msg == UCM_PROCESSDATA) {
         c->pasada->bytes_procesados += uint64_t(p2);
-        return 0;
+        return c->op->cancelar ? -1 : 0;
     }
     if (msg == UCM_NEEDPASSWORDW)
         ++c->pasada->passwords_pedidas;

@@ -53,6 +53,7 @@ struct tipo_opciones_pasada {
     std::string password;      // set with RARSetPassword when not empty
     std::string volumen_nuevo; // answer to a volume question (empty: unchanged)
     std::string destino;       // host folder
+    bool cancelar = false;     // -1 to the first UCM_PROCESSDATA, as a cancel
 };
 
 // Opens, reads every header and processes every member until a non-zero code.
