@@ -490,7 +490,7 @@ QStringList passwords_enviadas(const servidor_prueba& srv) {
 // A typed password is kept only once the server has taken it: a login that
 // fails for another reason may have been given a mistyped one.
 TEST_F(Flujo, ThePasswordIsStoredOnlyAfterASuccessfulLogin) {
-    srv.poner("a.zip", "contenido");
+    srv.poner("a.zip", zip_con("contenido"));
     const struct {
         const char* caso;
         std::function<void()> preparar;
@@ -540,7 +540,7 @@ TEST_F(Flujo, AnUnansweredPasswordServesTheRestOfItsAcceptOnly) {
 }
 
 TEST_F(Flujo, AnEntryStoredTheOldWayIsMovedWithoutAsking) {
-    srv.poner("a.zip", "contenido");
+    srv.poner("a.zip", zip_con("contenido"));
     const QString antigua = QString::fromLatin1(clave_antigua);
     borrar_password();
     guardar_credencial(antigua, "secreto");
@@ -571,7 +571,7 @@ TEST_F(Flujo, AnEntryStoredTheOldWayIsMovedWithoutAsking) {
 }
 
 TEST_F(Flujo, ThePasswordOfAnotherServerOrAccountIsNotSent) {
-    srv.poner("a.zip", "contenido");
+    srv.poner("a.zip", zip_con("contenido"));
     borrar_password();
     guardar_credencial(clave_credencial("https://otro.example", "demo01"), "de otro servidor");
     guardar_credencial(clave_credencial(url_base, "otra01"), "de otra cuenta");
@@ -583,7 +583,7 @@ TEST_F(Flujo, ThePasswordOfAnotherServerOrAccountIsNotSent) {
     // The settings name another server: its login asks, and the first
     // server's password is not sent there.
     servidor_prueba otro;
-    otro.poner("a.zip", "contenido");
+    otro.poner("a.zip", zip_con("contenido"));
     guion.limpiar();
     guion.passwords = {QString("secreto")};
     EXPECT_TRUE(descargar_fichero("a.zip", base.windows + "a.zip", true));
