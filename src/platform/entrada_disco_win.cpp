@@ -1,16 +1,10 @@
 #include "entrada_disco.h"
 
+#include "platform/ancha_win.h"
+
 #include <windows.h>
 
 namespace {
-
-std::wstring ancha(const std::string& ruta_host) {
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, ruta_host.data(), int(ruta_host.size()), nullptr, 0);
-    std::wstring r(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, ruta_host.data(), int(ruta_host.size()), r.data(), n);
-    return r;
-}
 
 DWORD atributos(const std::string& ruta_host) {
     return GetFileAttributesW(ancha(ruta_host).c_str());

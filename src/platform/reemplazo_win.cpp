@@ -1,16 +1,10 @@
 #include "platform/reemplazo.h"
 
+#include "platform/ancha_win.h"
+
 #include <windows.h>
 
 namespace {
-
-std::wstring ancha(const std::string& ruta_host) {
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, ruta_host.data(), int(ruta_host.size()), nullptr, 0);
-    std::wstring r(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, ruta_host.data(), int(ruta_host.size()), r.data(), n);
-    return r;
-}
 
 std::string texto_de_error(DWORD codigo) {
     char* texto = nullptr;
