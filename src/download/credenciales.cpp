@@ -2,41 +2,26 @@
 
 #include "i18n/textos.h"
 #include "interaccion/interaccion.h"
+#include "platform/almacen_claves.h"
 #include "settings/config.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QUrl>
 #include <map>
-#include <qt6keychain/keychain.h>
 
 namespace {
 
 bool en_memoria = false;
 std::map<QString, QString> memoria;
 
-// Runs a keychain job to its end. The jobs report through signals, so a
-// local loop waits for them; user input stays blocked meanwhile.
-bool ejecutar(QKeychain::Job& job, const QString& clave, QString* error) {
-    if (QCoreApplication::instance() == nullptr) {
-        if (error)
-            *error = texto_propio(tipo_texto::almacen_sin_programa);
-        return false;
-    }
-    job.setAutoDelete(false);
-    job.setKey(clave);
-    bool terminado = false;
-    QEventLoop bucle;
-    QObject::connect(&job, &QKeychain::Job::finished, &bucle, [&] {
-        terminado = true;
-        bucle.quit();
-    });
-    job.start();
-    if (!terminado)
-        bucle.exec(QEventLoop::ExcludeUserInputEvents);
-    if (job.error() != QKeychain::NoError && error)
-        *error = job.errorString();
-    return job.error() == QKeychain::NoError;
+// The store's answer in the words a message shows; none for a missing entry.
+bool resultado(tipo_resultado_almacen r, const std::string& e, QString* error) {
+    if (r == tipo_resultado_almacen::hecho)
+        return true;
+    if (error && r == tipo_resultado_almacen::sin_programa)
+        *error = texto_propio(tipo_texto::almacen_sin_programa);
+    else if (error && r == tipo_resultado_almacen::fallo)
+        *error = QString::fromStdString(e);
+    return false;
 }
 
 // Stores a password the server has just taken; a store that cannot keep it
@@ -75,14 +60,12 @@ std::optional<QString> leer_credencial(const QString& clave, QString* error) {
         const auto i = memoria.find(clave);
         return i == memoria.end() ? std::nullopt : std::optional<QString>(i->second);
     }
-    QKeychain::ReadPasswordJob job(QString::fromLatin1(servicio_credenciales));
-    QString e;
-    if (!ejecutar(job, clave, &e)) {
-        if (job.error() != QKeychain::EntryNotFound && error)
-            *error = e;
+    std::string secreto, e;
+    if (!resultado(almacen_leer(servicio_credenciales, clave.toStdString(), secreto, e), e, error))
         return std::nullopt;
-    }
-    return job.textData();
+    const QString r = QString::fromStdString(secreto);
+    borrar_secreto(secreto);
+    return r;
 }
 
 bool guardar_credencial(const QString& clave, const QString& password, QString* error) {
@@ -90,9 +73,11 @@ bool guardar_credencial(const QString& clave, const QString& password, QString* 
         memoria[clave] = password;
         return true;
     }
-    QKeychain::WritePasswordJob job(QString::fromLatin1(servicio_credenciales));
-    job.setTextData(password);
-    return ejecutar(job, clave, error);
+    std::string secreto = password.toStdString(), e;
+    const tipo_resultado_almacen r =
+        almacen_guardar(servicio_credenciales, clave.toStdString(), secreto, e);
+    borrar_secreto(secreto);
+    return resultado(r, e, error);
 }
 
 bool borrar_credencial(const QString& clave, QString* error) {
@@ -100,13 +85,9 @@ bool borrar_credencial(const QString& clave, QString* error) {
         memoria.erase(clave);
         return true;
     }
-    QKeychain::DeletePasswordJob job(QString::fromLatin1(servicio_credenciales));
-    QString e;
-    if (ejecutar(job, clave, &e) || job.error() == QKeychain::EntryNotFound)
-        return true;
-    if (error)
-        *error = e;
-    return false;
+    std::string e;
+    const tipo_resultado_almacen r = almacen_borrar(servicio_credenciales, clave.toStdString(), e);
+    return r == tipo_resultado_almacen::no_hay || resultado(r, e, error);
 }
 
 std::optional<QString> leer_password(QString* error) {

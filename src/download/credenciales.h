@@ -1,6 +1,6 @@
 // The server account's password. It lives only in the operating system's
-// credential store (QtKeychain: the Credential Manager on Windows, the
-// Secret Service on Linux), one entry per account and server: the key is
+// credential store (the Credential Manager on Windows, the Secret Service on
+// Linux: platform/almacen_claves.h), one entry per account and server: the key is
 // the account and the server's host ("demo01@descargas.example"), so a
 // password is never sent to another server or for another account. It is
 // kept there only once the server has taken it; it is read when a login is

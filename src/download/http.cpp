@@ -31,14 +31,24 @@ struct certificados_extra {
 void cargar_certificados(const QString& fichero_pem, certificados_extra& extra, QByteArray& pem) {
     if (fichero_pem.isEmpty())
         return;
-    extra.api = &api_openssl();
-    const tipo_api_openssl& api = *extra.api;
     if (!leer_fichero(fichero_pem, pem) || pem.isEmpty())
         throw error_transferencia(
             QString("No se puede leer el certificado %1 (clave certificado de la seccion "
                     "servidor)")
                 .arg(fichero_pem)
                 .toStdString());
+#ifdef _WIN32
+    // libcurl runs on Windows' own TLS there, which has no OpenSSL calls: it
+    // reads the file itself, as the only certificates it trusts for this
+    // server.
+    if (!pem.contains("-----BEGIN CERTIFICATE-----"))
+        throw error_transferencia(QString("El fichero %1 no contiene ningun certificado PEM")
+                                      .arg(fichero_pem)
+                                      .toStdString());
+    return;
+#endif
+    extra.api = &api_openssl();
+    const tipo_api_openssl& api = *extra.api;
     BIO* bio = api.bio_new_mem_buf(pem.constData(), int(pem.size()));
     while (X509* c = api.pem_read_bio_x509(bio, nullptr, nullptr, nullptr))
         extra.lista.push_back(c);
@@ -224,6 +234,10 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
     api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
     api.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     api.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Windows' TLS also asks whether the certificate was revoked: one whose
+    // authority publishes no list (a self-hosted server's) is still taken,
+    // a revoked one never. Other TLS libraries ignore the option.
+    api.easy_setopt(c, CURLOPT_SSL_OPTIONS, long(CURLSSLOPT_REVOKE_BEST_EFFORT));
     api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     api.easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     // The window is blocked while a transfer runs: a dead connection must
@@ -244,8 +258,9 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
         api.easy_setopt(c, CURLOPT_XFERINFODATA, &ctx);
         api.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     }
-    if (!extra.lista.empty()) {
-        if (api.easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, anadir_confianza) == CURLE_OK) {
+    if (!pem.isEmpty()) {
+        if (!extra.lista.empty() &&
+            api.easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, anadir_confianza) == CURLE_OK) {
             api.easy_setopt(c, CURLOPT_SSL_CTX_DATA, &extra);
         } else {
             // A TLS back end without context access: trust the given

@@ -7,7 +7,11 @@
 #include <cwchar>
 #include <new>
 
+#ifdef _WIN32
+#define RAR_EXPORTAR extern "C" __declspec(dllexport)
+#else
 #define RAR_EXPORTAR extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 

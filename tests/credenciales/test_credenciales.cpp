@@ -1,6 +1,9 @@
 // The password in the operating system's credential store (a private Secret
-// Service, see main_credenciales.cpp).
+// Service, or the Credential Manager of a throwaway Windows account: see
+// main_credenciales.cpp).
+#ifdef TARNYX_SERVIDOR_EN_PROCESO
 #include "../download/test_descarga_servidor.h"
+#endif
 
 #include "catalogue/juegos.h"
 #include "download/credenciales.h"
@@ -14,13 +17,20 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <wincred.h>
+#endif
+
 namespace {
 
 class Credenciales : public ::testing::Test {
 protected:
     void SetUp() override {
         if (qEnvironmentVariable("TARNYX_SECRET_SERVICE") != "1")
-            GTEST_SKIP() << "no private Secret Service (dbus-run-session, gnome-keyring)";
+            GTEST_SKIP() << "no private credential store (a Secret Service in a D-Bus session "
+                            "of its own, or a throwaway Windows account)";
         guion.limpiar();
         credenciales_en_memoria(false);
         url_base = "https://descargas.example";
@@ -29,12 +39,25 @@ protected:
         ASSERT_TRUE(borrar_password(&error)) << error.toStdString();
         ASSERT_TRUE(borrar_credencial(clave_antigua, &error)) << error.toStdString();
     }
-    // What the Secret Service holds under a key of the launcher's.
+    // What the system's store holds under a key of the launcher's, asked
+    // without the launcher's own code.
     static QByteArray en_el_almacen(const QString& clave) {
+#ifdef _WIN32
+        // A generic entry named "Tarnyx/<key>".
+        PCREDENTIALW c = nullptr;
+        const std::wstring nombre = (QStringLiteral("Tarnyx/") + clave).toStdWString();
+        if (!CredReadW(nombre.c_str(), CRED_TYPE_GENERIC, 0, &c))
+            return {};
+        QByteArray r(reinterpret_cast<const char*>(c->CredentialBlob),
+                     qsizetype(c->CredentialBlobSize));
+        CredFree(c);
+        return r;
+#else
         QProcess consulta;
         consulta.start("secret-tool", {"lookup", "server", "Tarnyx", "user", clave});
         consulta.waitForFinished(10000);
         return consulta.readAllStandardOutput();
+#endif
     }
 };
 
@@ -70,9 +93,11 @@ TEST_F(Credenciales, AsksWhenEmptyAndStoresOnlyWhatTheServerTook) {
     EXPECT_EQ(p->origen, tipo_password::guardada);
     EXPECT_EQ(guion.mensajes(), 0);
 
-    // It is the Secret Service that holds it, under the account and host.
+    // It is the system's store that holds it, under the account and host.
+#ifndef _WIN32
     if (QStandardPaths::findExecutable("secret-tool").isEmpty())
         return;
+#endif
     EXPECT_EQ(en_el_almacen("demo01@descargas.example"), "Tecleada_1234567");
     EXPECT_EQ(en_el_almacen(clave_antigua), "");
 
@@ -102,6 +127,7 @@ TEST_F(Credenciales, CancelledOrEmptyPromptStoresNothing) {
 
 } // namespace
 
+#ifdef TARNYX_SERVIDOR_EN_PROCESO
 namespace {
 
 // Every file below a folder holding the bytes of a secret (as UTF-8 or as
@@ -159,3 +185,4 @@ TEST_F(Credenciales, FullDownloadLeavesNoTraceOfThePassword) {
 }
 
 } // namespace
+#endif

@@ -10,9 +10,9 @@
 
 #include "base_temporal.h"
 #include "guion.h"
+#include "modulos.h"
 #include "zip_prueba.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -28,21 +28,21 @@ TEST(ArchivoDinamico, TheFirstUnpackingLoadsTheLibraryAndTheNextOnesKeepIt) {
     descomprime_zip(base.windows + "uno.zip", base.windows + "dest");
     EXPECT_EQ(base.leer("dest/a.txt"), "uno");
     const char* nombre = nombres_biblioteca_archivo()[0];
-    void* cargada = dlopen(nombre, RTLD_NOW | RTLD_NOLOAD);
+    void* cargada = modulo_ya_cargado(nombre);
     ASSERT_NE(cargada, nullptr) << "the unpacking did not load " << nombre;
     const tipo_api_archivo* api = &api_archivo();
     EXPECT_EQ(api->biblioteca, cargada);
     // The calls are those of the library named, not of some other copy.
-    EXPECT_EQ(reinterpret_cast<void*>(api->read_new), dlsym(cargada, "archive_read_new"));
+    EXPECT_EQ(reinterpret_cast<void*>(api->read_new), simbolo_modulo(cargada, "archive_read_new"));
     EXPECT_EQ(reinterpret_cast<void*>(api->entry_copy_pathname),
-              dlsym(cargada, "archive_entry_copy_pathname"));
+              simbolo_modulo(cargada, "archive_entry_copy_pathname"));
 
     descomprime_zip(base.windows + "dos.zip", base.windows + "dest");
     EXPECT_EQ(base.leer("dest/b.txt"), "dos");
     EXPECT_EQ(&api_archivo(), api);
     EXPECT_EQ(api_archivo().biblioteca, cargada);
     EXPECT_EQ(guion.mensajes(), 0);
-    dlclose(cargada);
+    cerrar_modulo(cargada);
 }
 
 // A library that is not libarchive is refused as an unpacking error naming
@@ -51,11 +51,11 @@ TEST(ArchivoDinamico, TheFirstUnpackingLoadsTheLibraryAndTheNextOnesKeepIt) {
 // the shared loader's: test_carga_biblioteca.cpp.)
 TEST(ArchivoDinamico, OnlyALibraryWithEveryCallIsTaken) {
     try {
-        (void)cargar_api_archivo(std::vector<const char*>{"libz.so.1"});
-        ADD_FAILURE() << "libz was taken for libarchive";
+        (void)cargar_api_archivo(std::vector<const char*>{biblioteca_ajena});
+        ADD_FAILURE() << "zlib was taken for libarchive";
     } catch (const error_extraccion& e) {
         const std::string texto = e.what();
-        EXPECT_NE(texto.find("libz.so.1"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(biblioteca_ajena), std::string::npos) << texto;
         EXPECT_NE(texto.find("archive_read_new"), std::string::npos) << texto;
     }
 

@@ -5,10 +5,11 @@
 
 #include "base_temporal.h"
 #include "guion.h"
+#include "modulos.h"
+#include "platform/biblioteca_unrar.h"
 #include "platform/rutas.h"
 
 #include <QFile>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,10 +17,12 @@ namespace {
 TEST(BibliotecaUnrar, FoundBesideTheProgramWithTheBaseFolderElsewhere) {
     // Once loaded, the system hands the library back by its bare name, which
     // would hide the fault; ctest also runs this test alone in a new process.
-    if (dlopen("libunrar.so", RTLD_NOW | RTLD_NOLOAD))
+    if (void* m = modulo_ya_cargado(nombre_biblioteca_unrar())) {
+        cerrar_modulo(m);
         GTEST_SKIP() << "library already loaded in this process";
+    }
     base_temporal base; // TARNYX_BASE: a fresh folder without the library
-    ASSERT_FALSE(base.existe("libunrar.so"));
+    ASSERT_FALSE(base.existe(nombre_biblioteca_unrar()));
     ASSERT_NE(ruta_host(carpeta_ejecutable()), ruta_host(carpeta_programa()));
     guion.limpiar();
     QFile::copy(qEnvironmentVariable("TARNYX_FIXTURES") + "/rar/rar4_subdir.rar",

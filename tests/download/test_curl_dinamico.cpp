@@ -8,7 +8,8 @@
 #include "download/http.h"
 #include "platform/biblioteca_curl.h"
 
-#include <dlfcn.h>
+#include "modulos.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -17,13 +18,13 @@ namespace {
 
 // The library if this process has it loaded (one more reference), else null.
 void* ya_cargada(const char* nombre) {
-    return dlopen(nombre, RTLD_NOW | RTLD_NOLOAD);
+    return modulo_ya_cargado(nombre);
 }
 
 TEST(CurlDinamico, TheFirstExchangeLoadsTheLibraryAndTheNextOnesKeepIt) {
     const char* nombre = nombres_biblioteca_curl()[0];
     if (void* antes = ya_cargada(nombre)) {
-        dlclose(antes);
+        cerrar_modulo(antes);
         // ctest also runs this test alone in a new process: there, a library
         // loaded before any exchange means the program links it.
         ASSERT_FALSE(qEnvironmentVariableIsSet("TARNYX_PROCESO_NUEVO"))
@@ -52,7 +53,7 @@ TEST(CurlDinamico, TheFirstExchangeLoadsTheLibraryAndTheNextOnesKeepIt) {
         EXPECT_EQ(api_curl().biblioteca, cargada);
     }
     EXPECT_EQ(srv.contar("GET", "//api/version"), 3);
-    dlclose(cargada);
+    cerrar_modulo(cargada);
 }
 
 // A library that is not libcurl is refused as a transfer error naming it
@@ -62,25 +63,32 @@ TEST(CurlDinamico, TheFirstExchangeLoadsTheLibraryAndTheNextOnesKeepIt) {
 // test_carga_biblioteca.cpp.)
 TEST(CurlDinamico, OnlyALibraryWithEveryCallIsTaken) {
     try {
-        (void)cargar_api_curl(std::vector<const char*>{"libz.so.1"});
-        ADD_FAILURE() << "libz was taken for libcurl";
+        (void)cargar_api_curl(std::vector<const char*>{biblioteca_ajena});
+        ADD_FAILURE() << "zlib was taken for libcurl";
     } catch (const error_transferencia& e) {
         const std::string texto = e.what();
-        EXPECT_NE(texto.find("libz.so.1"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(biblioteca_ajena), std::string::npos) << texto;
         EXPECT_NE(texto.find("curl_global_init"), std::string::npos) << texto;
     }
 
     const tipo_api_curl api = cargar_api_curl(nombres_biblioteca_curl());
     EXPECT_STREQ(api.easy_strerror(CURLE_OK), "No error");
+#ifndef _WIN32
+    // On Windows libcurl runs on the system's own TLS, which has no such calls.
     const tipo_api_openssl ssl =
         cargar_api_openssl(api.biblioteca, api.nombre, nombres_bibliotecas_openssl());
     EXPECT_NE(ssl.x509_store_add_cert, nullptr);
+#endif
 }
 
 // A libcurl built on GnuTLS has no OpenSSL calls: it is taken all the same,
 // for the transfers that add no certificate, and only asking for the
 // certificate calls fails, naming them, with libcurl still loaded.
 TEST(CurlDinamico, ALibcurlOnAnotherTlsLibraryServesTransfersWithoutACertificate) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has one libcurl, on the system's own TLS, which never asks for "
+                    "OpenSSL's calls";
+#endif
     const char* const gnutls[] = {"libcurl-gnutls.so.4"};
     const tipo_api_curl api = cargar_api_curl(gnutls);
     EXPECT_STREQ(api.easy_strerror(CURLE_OK), "No error");

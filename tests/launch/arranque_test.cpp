@@ -66,9 +66,16 @@ TEST_F(Arranque, ProgramaNativoRecibeLoQueWindowsLeDaria) {
                            R"(a\"b)", R"(c d\)", "", "ef", "z"}));
     // The program runs in the launcher's working folder.
     EXPECT_EQ(QDir(r.carpeta).canonicalPath(), QDir::current().canonicalPath());
+#ifdef _WIN32
+    // Windows hands the parameter string over as it is, after the program.
+    EXPECT_TRUE(r.linea.endsWith(" " + linea)) << r.linea.toStdString();
+#endif
 }
 
 TEST_F(Arranque, ProgramaDeWindowsPorWine) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows starts its own programs, without wine";
+#endif
     grabacion g;
     // A stand-in for wine on PATH that records how it was called.
     const QString bin = host("bin");
@@ -91,6 +98,9 @@ TEST_F(Arranque, ProgramaDeWindowsPorWine) {
 }
 
 TEST_F(Arranque, SinWineNiProgramaNativoSeExplica) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows needs no wine to start a Windows program";
+#endif
     const QString exe = host("juego.exe");
     QFile f(exe);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -121,6 +131,9 @@ TEST_F(Arranque, SinWineNiProgramaNativoSeExplica) {
 }
 
 TEST_F(Arranque, EjecutableSinPermisoSeExplica) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no execute permission bit";
+#endif
     const QString exe = host("script.sh");
     QFile f(exe);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -157,6 +170,9 @@ TEST_F(Arranque, PropietarioPedidoEnCadaArranque) {
 }
 
 TEST_F(Arranque, DocumentoConElProgramaDelEscritorio) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows opens documents through its shell, not xdg-open";
+#endif
     grabacion g;
     const QString bin = host("bin");
     grabacion::instalar(bin + "/xdg-open");

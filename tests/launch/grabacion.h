@@ -14,6 +14,7 @@
 struct tipo_grabacion {
     QString carpeta; // the started program's working folder
     QStringList argumentos;
+    QString linea; // on Windows: the command line it received, as it is
     bool llego = false;
 };
 
@@ -52,6 +53,9 @@ struct grabacion {
         r.carpeta = QString::fromUtf8(partes.takeFirst());
         for (const QByteArray& p : partes)
             r.argumentos << QString::fromUtf8(p);
+        QFile linea(fichero + ".linea");
+        if (linea.open(QIODevice::ReadOnly))
+            r.linea = QString::fromUtf8(linea.readAll());
         return r;
     }
 

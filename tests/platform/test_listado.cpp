@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,9 +31,10 @@ TEST(CarpetaLeida, AnswersAsTheFullTestDoes) {
     crear(h + "Doble/A.EXE");
     crear(h + "DOBLE/B.EXE");
     QDir().mkpath(h + "SOLO_CARPETA/SUB");
-    ASSERT_EQ(::symlink((h + "nada").toUtf8().constData(), (h + "ROTO.ZIP").toUtf8().constData()),
-              0);
-    ASSERT_EQ(::symlink((h + "Keen").toUtf8().constData(), (h + "ENLACE").toUtf8().constData()), 0);
+    std::filesystem::create_symlink((h + "nada").toStdU16String(),
+                                    (h + "ROTO.ZIP").toStdU16String());
+    std::filesystem::create_directory_symlink((h + "Keen").toStdU16String(),
+                                              (h + "ENLACE").toStdU16String());
     const QString carpeta = ruta_windows(h);
     const TCarpetaLeida leida(carpeta);
 

@@ -2,8 +2,17 @@
 
 #include <QStandardPaths>
 #include <QtGlobal>
-#include <unistd.h>
 #include <vector>
+
+#ifdef _WIN32
+void entrar_en_sesion_de_secretos(int, char**) {
+    if (qEnvironmentVariable("TARNYX_ALMACEN_PRUEBA") == "1")
+        qputenv("TARNYX_SECRET_SERVICE", "1");
+    else
+        qunsetenv("TARNYX_SECRET_SERVICE");
+}
+#else
+#include <unistd.h>
 
 namespace {
 
@@ -53,3 +62,4 @@ void entrar_en_sesion_de_secretos(int argc, char** argv) {
     execvp("sh", args.data());
     qunsetenv("TARNYX_SECRET_SERVICE"); // could not start: no store
 }
+#endif

@@ -4,9 +4,10 @@
 
 #include "base_temporal.h"
 #include "guion.h"
+#include "modulos.h"
+#include "platform/biblioteca_unrar.h"
 #include "platform/rutas.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,8 +15,10 @@ namespace {
 TEST(SinBibliotecaUnrar, EachNewReaderTellsTheLibraryCannotBeLoaded) {
     // Once loaded in this process the system hands the library back by its
     // bare name; ctest also runs this test alone in a fresh process.
-    if (dlopen("libunrar.so", RTLD_NOW | RTLD_NOLOAD))
+    if (void* m = modulo_ya_cargado(nombre_biblioteca_unrar())) {
+        cerrar_modulo(m);
         GTEST_SKIP() << "library already loaded in this process";
+    }
     base_temporal base;
     guion.limpiar();
     TRAR primero;
@@ -24,14 +27,15 @@ TEST(SinBibliotecaUnrar, EachNewReaderTellsTheLibraryCannotBeLoaded) {
         ruta_windows(qEnvironmentVariable("TARNYX_FIXTURES") + "/rar/rar5_plain.rar"),
         base.windows + "x"));
     EXPECT_EQ(guion.errores,
-              QStringList({"unable to load DLL: libunrar.so", "unable to load DLL: libunrar.so"}));
+              QStringList({QString("unable to load DLL: ") + nombre_biblioteca_unrar(),
+                           QString("unable to load DLL: ") + nombre_biblioteca_unrar()}));
     // Error boxes titled "Error", in English whatever the language.
     ASSERT_EQ(guion.cajas.size(), 2);
     for (const tipo_caja& c : guion.cajas) {
         EXPECT_EQ(c.icono, tipo_icono::error);
         EXPECT_EQ(c.titulo, "Error");
     }
-    EXPECT_EQ(segundo.DLLName(), "libunrar.so");
+    EXPECT_EQ(segundo.DLLName(), nombre_biblioteca_unrar());
     EXPECT_FALSE(base.existe("x"));
 }
 

@@ -1,8 +1,10 @@
 #include "unrar_cargado.h"
 
+#include "modulos.h"
+#include "platform/biblioteca_unrar.h"
+
 #include <QFile>
 #include <cstring>
-#include <dlfcn.h>
 #include <zlib.h>
 
 bool tipo_unrar::completo() const {
@@ -14,11 +16,12 @@ bool tipo_unrar::completo() const {
 tipo_unrar& unrar() {
     static tipo_unrar u = [] {
         tipo_unrar r;
-        const std::string ruta = std::string(getenv("TARNYX_BIN_DIR")) + "/libunrar.so";
-        r.modulo = dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const std::string ruta =
+            std::string(getenv("TARNYX_BIN_DIR")) + "/" + nombre_biblioteca_unrar();
+        r.modulo = abrir_modulo(ruta);
         if (!r.modulo)
             return r;
-#define RESOLVER(n) r.n = reinterpret_cast<n##_t>(dlsym(r.modulo, #n))
+#define RESOLVER(n) r.n = reinterpret_cast<n##_t>(simbolo_modulo(r.modulo, #n))
         RESOLVER(RAROpenArchive);
         RESOLVER(RAROpenArchiveEx);
         RESOLVER(RARCloseArchive);

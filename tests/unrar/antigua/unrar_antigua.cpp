@@ -2,7 +2,11 @@
 // the reader accepts without a word; it opens nothing.
 #include "unrar/unrar.h"
 
+#ifdef _WIN32
+#define EXPORTAR extern "C" __declspec(dllexport)
+#else
 #define EXPORTAR extern "C" __attribute__((visibility("default")))
+#endif
 
 EXPORTAR RAR_HANDLE RAROpenArchive(RAROpenArchiveData* d) {
     d->OpenResult = ERAR_EOPEN;
