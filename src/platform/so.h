@@ -23,7 +23,8 @@ std::string ruta_windows(const std::string& ruta_host);
 std::string ruta_visible(const std::string& ruta_windows);
 std::string ruta_de_visible(const std::string& texto);
 
-// Name of the ANSI code page for text conversion ("windows-1252" on POSIX).
+// Name of the ANSI code page for text conversion ("windows-1252" on POSIX;
+// on Windows Qt's "Locale", which is the system's ANSI code page).
 std::string nombre_codigo_ansi();
 // Name of the system's own text encoding: "UTF-8" on POSIX, the ANSI code
 // page on Windows.

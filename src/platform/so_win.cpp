@@ -73,8 +73,11 @@ std::string ruta_de_visible(const std::string& texto) {
     return texto;
 }
 
+// Qt's converters know the code pages by name only when built with ICU,
+// which the Windows build is not; its "Locale" converter is the ANSI code
+// page itself (CP_ACP), whichever the system uses.
 std::string nombre_codigo_ansi() {
-    return "windows-" + std::to_string(GetACP());
+    return "Locale";
 }
 
 std::string nombre_codigo_nativo() {
