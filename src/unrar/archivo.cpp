@@ -229,7 +229,14 @@ int situar_lector(tipo_archivo_rar& a, long indice, struct archive_entry*& entra
 std::string texto_utf8(const wchar_t* w) {
     std::string r;
     for (; w && *w; ++w) {
-        const char32_t c = char32_t(*w);
+        char32_t c = char32_t(*w);
+        // Windows' wide text is UTF-16: a pair of surrogates is one character.
+        if constexpr (sizeof(wchar_t) == 2) {
+            if (c >= 0xd800 && c < 0xdc00 && w[1] >= 0xdc00 && w[1] < 0xe000) {
+                c = 0x10000 + ((c - 0xd800) << 10) + (char32_t(w[1]) - 0xdc00);
+                ++w;
+            }
+        }
         if (c < 0x80) {
             r += char(c);
         } else if (c < 0x800) {
@@ -269,7 +276,12 @@ std::wstring texto_ancho(const std::string& s) {
         ++i;
         for (int j = 0; j < k && i < s.size(); ++j, ++i)
             v = (v << 6) | (static_cast<unsigned char>(s[i]) & 0x3f);
-        r += wchar_t(v);
+        if (sizeof(wchar_t) == 2 && v >= 0x10000) {
+            r += wchar_t(0xd800 + ((v - 0x10000) >> 10));
+            r += wchar_t(0xdc00 + ((v - 0x10000) & 0x3ff));
+        } else {
+            r += wchar_t(v);
+        }
     }
     return r;
 }
