@@ -1,7 +1,10 @@
 // The password in the operating system's credential store (a private Secret
 // Service, or the Credential Manager of a throwaway Windows account: see
 // main_credenciales.cpp).
-#ifdef TARNYX_SERVIDOR_EN_PROCESO
+// The download server is a Linux library: where it is not built (Windows),
+// the full download below is left to the journey against a server process.
+#if __has_include("servidor_descargas.h")
+#define TARNYX_SERVIDOR_EN_PROCESO
 #include "../download/test_descarga_servidor.h"
 #endif
 
