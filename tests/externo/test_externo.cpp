@@ -82,11 +82,34 @@ TEST_F(Externo, LoginListGameAndLogoutWithThePasswordKeptInTheStore) {
     EXPECT_TRUE(guion.errores.isEmpty()) << guion.errores.join('|').toStdString();
 }
 
-// A certificate the server does not present is not trusted: the system's
-// store alone never vouches for a self-made one.
+// A certificate the server does not present is not trusted, though it names
+// the same host. (Under Wine, Windows' TLS takes a self-made certificate
+// that no store vouches for: the refusal is shown with another one named.)
+const char* const certificado_ajeno =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIDITCCAgmgAwIBAgIUOUprgGonN5se+SKpcs5z/ce80RswDQYJKoZIhvcNAQEL\n"
+    "BQAwFDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTIxNzEwNTcxNFoYDzIxMjYx\n"
+    "MTIzMTA1NzE0WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwggEiMA0GCSqGSIb3DQEB\n"
+    "AQUAA4IBDwAwggEKAoIBAQCl9ydNqE/quaDvkcSIutjuzuTs4TRXtl3kG1aTKYy3\n"
+    "2Ja/c6OZDSvQxXKVtKBYhLeA+slEOvJQs3IEG5oNE6dh4TiRQVLaJilc8S0LPQDg\n"
+    "MJqYGo/dB3fFGcTtH/+QNRtNyPom9vD4AFY6JVxZImVr7YHBcrBP/cPfiIk69YgE\n"
+    "hGkW3Q6qAZuSbACZNIcvYANzyZ8qcN8/sh/qrx6FrPiw3ULfSsfNiEIC0Qy0hRSJ\n"
+    "YqRkcWmVEKjwWntDfe437fsfXkud8m2U02Bf2SleTM7MyMbQtyl2sW0spa51QztW\n"
+    "nn0QmE3zsCLskLp16b9q2xVPsh0E5PruRP/vWzG+Ql2RAgMBAAGjaTBnMB0GA1Ud\n"
+    "DgQWBBTPAm6zsMFIwW/3kwwOosDDyWvQkjAfBgNVHSMEGDAWgBTPAm6zsMFIwW/3\n"
+    "kwwOosDDyWvQkjAPBgNVHRMBAf8EBTADAQH/MBQGA1UdEQQNMAuCCWxvY2FsaG9z\n"
+    "dDANBgkqhkiG9w0BAQsFAAOCAQEAaOem6acmgPLWDFzxoHe0t9QBbKt+nITlquiC\n"
+    "e50L5yg3oA5k1sW5TBLZ8yVU64W/Oq9hdD1PHxdo26sL4ERSiH94CsKlqDConTbx\n"
+    "B51mQAeQRvEQt+3h8iXTL4HGUXCI2WakgZgpZO4OC62tzxLPBpXo9raO9dqwMqZu\n"
+    "a0Cc4DheBPdFPEfsQHs2RHEgovOZNX6WCEi4Gs8eGxF2ykWMKIcfj7zxR4h62nvk\n"
+    "G9pq5bNSVQFX1wdXTYIGVQMgzjrwaoE3DjYoYHeIWgYj3FO/ADJ5IpHrqIZhbtHy\n"
+    "C16lZmJHVJWiviQTIYLvsggfjcNYEEjl6QO01d9TOj/vByVUDA==\n"
+    "-----END CERTIFICATE-----\n";
+
 TEST_F(Externo, AnotherCertificateIsRefused) {
     base_temporal base;
-    certificado.clear();
+    base.escribir("ajeno.pem", certificado_ajeno);
+    certificado = base.windows + "ajeno.pem";
     guion.passwords = {password};
     EXPECT_FALSE(descargar_fichero("tarnyx_list.zip", base.windows + "tarnyx_list.zip", true));
     EXPECT_EQ(guion.errores.size(), 1);
