@@ -1,20 +1,13 @@
 #include "platform/almacen_claves.h"
 
+#include "platform/ancha_win.h"
+
 // windows.h must come before the other system headers.
 #include <windows.h>
 
 #include <wincred.h>
 
 namespace {
-
-std::wstring ancho(const std::string& s) {
-    if (s.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring w(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), w.data(), n);
-    return w;
-}
 
 std::string estrecho(const wchar_t* w, size_t largo) {
     if (largo == 0)
@@ -28,7 +21,7 @@ std::string estrecho(const wchar_t* w, size_t largo) {
 // One generic credential per entry, named "service/key", kept on this
 // machine only (it does not roam with the user's profile).
 std::wstring nombre_entrada(const std::string& servicio, const std::string& clave) {
-    return ancho(servicio + "/" + clave);
+    return ancha(servicio + "/" + clave);
 }
 
 std::string error_sistema(DWORD codigo) {
@@ -69,7 +62,7 @@ tipo_resultado_almacen almacen_guardar(const std::string& servicio, const std::s
         return tipo_resultado_almacen::fallo;
     }
     std::wstring nombre = nombre_entrada(servicio, clave);
-    std::wstring usuario = ancho(clave);
+    std::wstring usuario = ancha(clave);
     std::string datos = secreto;
     CREDENTIALW cred = {};
     cred.Type = CRED_TYPE_GENERIC;

@@ -1,5 +1,6 @@
 // Starting programs on Windows: the shell's "open" verb, given the parameter
 // string as it is; the program splits it itself.
+#include "platform/ancha_win.h"
 #include "platform/arranque_so.h"
 
 #include <windows.h>
@@ -12,18 +13,9 @@ namespace so {
 
 namespace {
 
-std::wstring ancho(const std::string& s) {
-    if (s.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring r(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), r.data(), n);
-    return r;
-}
-
 bool abrir(const std::string& fichero, const std::string& parametros, std::uintptr_t propietario) {
-    const std::wstring f = ancho(fichero);
-    const std::wstring p = ancho(parametros);
+    const std::wstring f = ancha(fichero);
+    const std::wstring p = ancha(parametros);
     SHELLEXECUTEINFOW info = {};
     info.cbSize = sizeof info;
     // The launcher explains a failure itself, once; the shell's own box would

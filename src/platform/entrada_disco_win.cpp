@@ -7,7 +7,7 @@
 namespace {
 
 DWORD atributos(const std::string& ruta_host) {
-    return GetFileAttributesW(ancha(ruta_host).c_str());
+    return GetFileAttributesW(ruta_ancha(ruta_host).c_str());
 }
 
 } // namespace
@@ -33,7 +33,7 @@ bool despejar_entrada(const std::string& ruta_host) {
 }
 
 bool borrar_entrada(const std::string& ruta_host) {
-    const std::wstring r = ancha(ruta_host);
+    const std::wstring r = ruta_ancha(ruta_host);
     const DWORD a = GetFileAttributesW(r.c_str());
     if (a == INVALID_FILE_ATTRIBUTES)
         return false;
@@ -44,7 +44,7 @@ bool borrar_entrada(const std::string& ruta_host) {
 }
 
 bool lleva_a_carpeta(const std::string& ruta_host) {
-    const HANDLE h = CreateFileW(ancha(ruta_host).c_str(), 0,
+    const HANDLE h = CreateFileW(ruta_ancha(ruta_host).c_str(), 0,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)

@@ -1,6 +1,5 @@
-// Writing unpacked members on a POSIX host: folders, new files, their time,
-// links. Standard types only: the UnRAR-interface library, which stands in
-// for the vendor's on systems without it, is their user.
+// Writing unpacked members: folders, new files, their time, links. Standard
+// types only: the UnRAR-interface library, which has no Qt, is their user.
 #pragma once
 
 #include <cstddef>

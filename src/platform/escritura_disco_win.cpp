@@ -1,5 +1,7 @@
 #include "platform/escritura_disco.h"
 
+#include "platform/ancha_win.h"
+
 // windows.h must come before the other system headers.
 #include <windows.h>
 
@@ -9,19 +11,11 @@
 
 namespace {
 
-std::wstring ancha(const std::string& ruta_host) {
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, ruta_host.data(), int(ruta_host.size()), nullptr, 0);
-    std::wstring r(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, ruta_host.data(), int(ruta_host.size()), r.data(), n);
-    return r;
-}
-
 // Volume and file index of what a path leads to (links followed).
 bool identidad(const std::string& ruta, BY_HANDLE_FILE_INFORMATION& info) {
-    const HANDLE h =
-        CreateFileW(ancha(ruta).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE h = CreateFileW(ruta_ancha(ruta).c_str(), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     const bool r = GetFileInformationByHandle(h, &info);
@@ -33,7 +27,7 @@ bool identidad(const std::string& ruta, BY_HANDLE_FILE_INFORMATION& info) {
 
 bool crear_carpeta_host(const std::string& ruta, bool& ya_estaba) {
     ya_estaba = false;
-    if (CreateDirectoryW(ancha(ruta).c_str(), nullptr))
+    if (CreateDirectoryW(ruta_ancha(ruta).c_str(), nullptr))
         return true;
     ya_estaba = GetLastError() == ERROR_ALREADY_EXISTS;
     return false;
@@ -44,7 +38,7 @@ bool crear_carpeta_host(const std::string& ruta, bool& ya_estaba) {
 int crear_fichero_nuevo(const std::string& ruta, unsigned modo) {
     const DWORD atributos = (modo & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
     // CREATE_NEW fails on anything already there, a link included.
-    const HANDLE h = CreateFileW(ancha(ruta).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const HANDLE h = CreateFileW(ruta_ancha(ruta).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  atributos | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return -1;
@@ -90,12 +84,12 @@ bool crear_enlace_simbolico(const std::string& objetivo, const std::string& ruta
     for (wchar_t& c : o)
         if (c == L'/')
             c = L'\\';
-    return CreateSymbolicLinkW(ancha(ruta).c_str(), o.c_str(),
+    return CreateSymbolicLinkW(ruta_ancha(ruta).c_str(), o.c_str(),
                                SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
 }
 
 bool crear_enlace_duro(const std::string& origen, const std::string& ruta) {
-    return CreateHardLinkW(ancha(ruta).c_str(), ancha(origen).c_str(), nullptr) != 0;
+    return CreateHardLinkW(ruta_ancha(ruta).c_str(), ruta_ancha(origen).c_str(), nullptr) != 0;
 }
 
 bool es_fichero_regular(const std::string& ruta) {

@@ -1,6 +1,7 @@
 // Reading with the share mode that lets other programs read the file too but
 // refuses them write access while it is open (and refuses the open when a
 // writer has it already).
+#include "platform/ancha_win.h"
 #include "platform/lectura_so.h"
 
 #include <windows.h>
@@ -11,15 +12,6 @@
 namespace so {
 
 namespace {
-
-std::wstring ancho(const std::string& s) {
-    if (s.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring r(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), r.data(), n);
-    return r;
-}
 
 // The system's own wording of an error code, in UTF-8.
 std::string texto_error(DWORD codigo) {
@@ -44,7 +36,7 @@ std::string texto_error(DWORD codigo) {
 } // namespace
 
 std::intptr_t abrir_lectura(const std::string& ruta_host, std::string& error) {
-    HANDLE h = CreateFileW(ancho(ruta_host).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    HANDLE h = CreateFileW(ruta_ancha(ruta_host).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         error = texto_error(GetLastError());

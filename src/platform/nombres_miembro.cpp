@@ -46,6 +46,31 @@ template <class C> std::basic_string_view<C> sin_final_windows(std::basic_string
     return p;
 }
 
+// A device name of Windows (and of MS-DOS before it): "CON", "nul.txt" or
+// "Aux .dat" open the device there, not a file in the folder, whatever the
+// folder. Compared without case, up to the first dot, without the spaces
+// before it.
+template <class C> bool dispositivo_windows(std::basic_string_view<C> p) {
+    const size_t punto = p.find(C('.'));
+    if (punto != p.npos)
+        p = p.substr(0, punto);
+    while (!p.empty() && p.back() == C(' '))
+        p.remove_suffix(1);
+    if (p.size() != 3 && p.size() != 4)
+        return false;
+    std::string base;
+    for (C x : p) {
+        const char32_t u = unidad(x);
+        if (u > 0x7F)
+            return false;
+        base += char(u >= 'a' && u <= 'z' ? u - 'a' + 'A' : u);
+    }
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL")
+        return true;
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) &&
+           base[3] >= '1' && base[3] <= '9';
+}
+
 template <class C> bool contenido(std::basic_string_view<C> n, const tipo_contencion& c) {
     const auto separador = [](C x) { return x == C('/') || x == C('\\'); };
     if (!n.empty() && separador(n[0]))
@@ -71,6 +96,8 @@ template <class C> bool contenido(std::basic_string_view<C> n, const tipo_conten
         // Anything else Windows trims to nothing ("...", " ", ". .") is no
         // name there but the folder itself or its parent.
         if (sin_final_windows(recortada(parte, c.recortar)).empty())
+            return false;
+        if (dispositivo_windows(recortada(parte, c.recortar)))
             return false;
         algo = true;
     }

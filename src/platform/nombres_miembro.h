@@ -37,8 +37,10 @@ std::string ruta_debajo(const std::string& raiz, const std::string& nombre);
 // refused when it starts with "/" or "\", when its second character is ":"
 // (a drive), when a component between separators is "..", or anything else
 // that is empty once its trailing dots and spaces are gone ("...", " ", ". ":
-// Windows drops them, so they name the folder or its parent there), when it
-// names the folder itself ("", ".", "./."), or when it holds a NUL. The
+// Windows drops them, so they name the folder or its parent there), when a
+// component is a Windows device name ("CON", "nul.txt", "COM1", "LPT9.x",
+// any case: they open the device there, on every drive), when it names the
+// folder itself ("", ".", "./."), or when it holds a NUL. The
 // options relax or tighten that for the callers whose names are used
 // differently.
 struct tipo_contencion {

@@ -21,8 +21,8 @@ std::string texto_de_error(DWORD codigo) {
 } // namespace
 
 bool reemplazar_entrada(const std::string& origen, const std::string& destino, std::string& error) {
-    const std::wstring a = ancha(origen);
-    const std::wstring b = ancha(destino);
+    const std::wstring a = ruta_ancha(origen);
+    const std::wstring b = ruta_ancha(destino);
     const DWORD atributos = GetFileAttributesW(b.c_str());
     if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY)) {
         error = texto_de_error(ERROR_DIRECTORY);

@@ -1,5 +1,7 @@
 #include "so.h"
 
+#include "platform/ancha_win.h"
+
 // windows.h must come before the other system headers.
 #include <windows.h>
 
@@ -11,15 +13,6 @@
 namespace so {
 
 namespace {
-
-std::wstring ancho(const std::string& s) {
-    if (s.empty())
-        return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring w(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), w.data(), n);
-    return w;
-}
 
 std::string estrecho(const std::wstring& w) {
     if (w.empty())
@@ -43,7 +36,7 @@ std::string carpeta_ejecutable() {
 }
 
 std::string variable_entorno(const char* nombre) {
-    std::wstring n = ancho(nombre);
+    std::wstring n = ancha(nombre);
     DWORD largo = GetEnvironmentVariableW(n.c_str(), nullptr, 0);
     if (largo == 0)
         return {};
@@ -96,7 +89,7 @@ int contar_joysticks() {
 }
 
 void* cargar_biblioteca(const std::string& ruta_host) {
-    return reinterpret_cast<void*>(LoadLibraryW(ancho(ruta_host).c_str()));
+    return reinterpret_cast<void*>(LoadLibraryW(ruta_ancha(ruta_host).c_str()));
 }
 
 void* buscar_funcion(void* biblioteca, const char* nombre) {
@@ -119,7 +112,7 @@ bool es_ejecutable(const std::string& ruta_host) {
     // PIF, POSIX and OS/2 programs count; a 64-bit program does not. The
     // shell's executable-type answer cannot tell 64-bit from 32-bit.
     DWORD tipo = 0;
-    if (!GetBinaryTypeW(ancho(ruta_host).c_str(), &tipo))
+    if (!GetBinaryTypeW(ruta_ancha(ruta_host).c_str(), &tipo))
         return false;
     switch (tipo) {
     case SCS_32BIT_BINARY:

@@ -78,6 +78,22 @@ INSTANTIATE_TEST_SUITE_P(RecortadosPorWindows, Contencion,
                                            caso{"a/  ", false, false, false, false},
                                            caso{"...\\x", false, false, false, false}));
 
+// Windows opens a device for these in any folder (MS-DOS did too, so no
+// game of either names a file so): refused, in any case and with any
+// extension; longer names that start so are ordinary.
+INSTANTIATE_TEST_SUITE_P(DispositivosDeWindows, Contencion,
+                         ::testing::Values(caso{"CON", false, false, false, false},
+                                           caso{"a/nul.txt", false, false, false, false},
+                                           caso{"Aux .dat", false, false, false, false},
+                                           caso{"com1", false, false, false, false},
+                                           caso{"LPT9.x.y\\b", false, false, false, false},
+                                           caso{"prn.", false, false, false, false},
+                                           caso{"CONFIG.SYS", true, true, true, true},
+                                           caso{"COM0", true, true, true, true},
+                                           caso{"LPT10", true, true, true, true},
+                                           caso{"NULL/x", true, true, true, true},
+                                           caso{"xcon", true, true, true, true}));
+
 // Only the catalogue's folder names always get a suffix, so a name of the
 // folder itself still names a file inside it.
 INSTANTIATE_TEST_SUITE_P(LaCarpetaMisma, Contencion,

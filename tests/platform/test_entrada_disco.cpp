@@ -1,5 +1,7 @@
 // Making room for an archive member: what is replaced, what is never touched.
 #include "platform/entrada_disco.h"
+#include "platform/escritura_disco.h"
+#include "platform/reemplazo.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,3 +92,39 @@ INSTANTIATE_TEST_SUITE_P(
                       caso_entrada{"enlace_a_fichero", lugar::enlace_a_fichero, true, false, false},
                       caso_entrada{"enlace_a_carpeta", lugar::enlace_a_carpeta, true, false, true}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+// A game's deep folders below a deep base folder pass Windows' classic limit
+// of 260 units (248 for a folder): every step of writing a member still
+// works there, and the path is the one a short form names.
+TEST(EntradaLarga, WritesReplacesAndRemovesBeyondTheClassicPathLimit) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    std::string ruta = QDir::toNativeSeparators(tmp.path()).toStdString();
+    const std::string separador(1, char(QDir::separator().toLatin1()));
+    while (ruta.size() < 300) {
+        ruta += separador + std::string(40, 'c');
+        bool ya = false;
+        ASSERT_TRUE(crear_carpeta_host(ruta, ya)) << ruta.size();
+        EXPECT_EQ(entrada_disco(ruta), tipo_entrada_disco::carpeta);
+    }
+    const std::string fichero = ruta + separador + "SAVE01.DAT";
+    std::string temporal;
+    const int f = crear_fichero_temporal(fichero, 0644, temporal);
+    ASSERT_GE(f, 0);
+    const unsigned char datos[] = {'o', 'k'};
+    EXPECT_TRUE(escribir_todo(f, datos, sizeof datos));
+    EXPECT_TRUE(cerrar_fichero(f));
+    ASSERT_TRUE(dar_nombre_final(temporal, fichero));
+    EXPECT_EQ(entrada_disco(fichero), tipo_entrada_disco::fichero);
+    EXPECT_TRUE(es_fichero_regular(fichero));
+
+    const std::string otro = fichero + ".new";
+    const int g = crear_fichero_nuevo(otro, 0644);
+    ASSERT_GE(g, 0);
+    EXPECT_TRUE(cerrar_fichero(g));
+    std::string error;
+    EXPECT_TRUE(reemplazar_entrada(otro, fichero, error)) << error;
+    EXPECT_EQ(entrada_disco(otro), tipo_entrada_disco::nada);
+    EXPECT_TRUE(borrar_entrada(fichero));
+    EXPECT_EQ(entrada_disco(fichero), tipo_entrada_disco::nada);
+}
