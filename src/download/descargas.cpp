@@ -292,6 +292,10 @@ void mostrar_mensaje() {
 }
 
 void informar_descompresion(const QString& archivo, const std::exception& e) {
+    if (dynamic_cast<const error_extraccion_explicada*>(&e)) {
+        mostrar_error(QString::fromUtf8(e.what()));
+        return;
+    }
     mostrar_error(
         con_detalle(texto_propio(tipo_texto::no_descomprime).arg(nombre_de_fichero(archivo)),
                     QString::fromUtf8(e.what())));

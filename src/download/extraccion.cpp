@@ -4,7 +4,6 @@
 #include "forma_archivo.h"
 
 #include "platform/nombres_miembro.h"
-#include "rar.h"
 
 #include "i18n/textos.h"
 #include "interaccion/trabajo.h"
@@ -195,37 +194,6 @@ void extraer_zip_aparte(const QString& archivo, const QString& destino) {
 void descomprime_zip(const QString& archivo, const QString& destino) {
     if (es_zip(archivo))
         extraer_zip_aparte(archivo, destino);
-}
-
-void descomprime_rar(const QString& archivo, const QString& destino) {
-    tipo_trabajo t(modo_descompresion);
-    t.poner_nombre(archivo);
-    const bool completo = en_trabajador(t, [&] {
-        TRAR rar;
-        // The reader counts bytes per member; the job wants them for the
-        // whole archive, whose size a first walk over the headers gives.
-        rar.prepareArchive(archivo);
-        t.total = rar.archiveInfo().unCompressedSize;
-        QString miembro;
-        int64_t previos = 0;
-        rar.onProgress = [&](TRARArchive* a, const TRARProgressInfo& p) {
-            if (p.fileName != miembro) {
-                t.miembros.fetch_add(1, std::memory_order_relaxed);
-                miembro = p.fileName;
-                previos = t.hechos.load(std::memory_order_relaxed);
-                t.poner_nombre(miembro);
-            }
-            t.hechos.store(previos + p.fileBytesDone, std::memory_order_relaxed);
-            // The member being written is dropped by the reader, which
-            // removes its partial file; no later member is begun.
-            if (t.cancelado)
-                a->abort = true;
-        };
-        return rar.extractArchive(archivo, destino, QString());
-    });
-    // A cancel that came after the last member changes nothing.
-    if (!completo)
-        t.comprobar();
 }
 
 void unzip_all(const QString& destino, const QString& archivo) {

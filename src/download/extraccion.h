@@ -1,6 +1,7 @@
 // Unpacking game archives, emulator packages and downloaded ZIP files into a
-// folder. ZIP extraction errors are thrown as error_extraccion; RAR failures
-// end the extraction silently (the RAR reader has no error handler here).
+// folder. Extraction errors, ZIP and RAR alike, are thrown as
+// error_extraccion: a caller that goes on over a half-filled folder would
+// start a game that is not there.
 #pragma once
 
 #include <QString>
@@ -9,10 +10,18 @@
 struct error_extraccion : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// One already worded for the user as a whole sentence that names the archive
+// and what went wrong (the RAR failures): shown as it is.
+struct error_extraccion_explicada : error_extraccion {
+    using error_extraccion::error_extraccion;
+};
 
 // A file that is not a ZIP archive is left alone without a message; one that
 // cannot be opened at all throws.
 void descomprime_zip(const QString& archivo, const QString& destino);
+// Throws error_extraccion_explicada when the archive cannot be unpacked
+// whole: not a RAR archive, damaged, a part of the set missing, protected by
+// a password, or the RAR library missing; the members written before stay.
 void descomprime_rar(const QString& archivo, const QString& destino);
 // Extracts a just-downloaded ZIP file and deletes it. A file that is not a
 // ZIP archive is deleted too, and thrown as error_extraccion; a damaged one

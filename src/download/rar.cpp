@@ -95,6 +95,7 @@ void initArchive(TRARArchive& a) {
     a.hasComment = false;
     a.comment.clear();
     a.commentState = 0;
+    a.openResult = 0;
     a.abort = false;
 }
 
@@ -147,6 +148,7 @@ bool openArchive(const QString& archivo, TRAROpenMode modo, TRARArchive& a, bool
     d.CmtBufSize = unsigned(a.commentBuf->size());
     a.handle = rar_dll::RAROpenArchiveEx(&d);
     a.opened = a.handle != nullptr;
+    a.openResult = d.OpenResult;
     if (!a.handle) {
         checkRARResult(ERAR_EOPEN, roOpenArchive);
         return false;
@@ -353,9 +355,9 @@ bool testArchiveFiles(TRARArchive& a) {
 
 // ---- TRAR --------------------------------------------------------------
 
-TRAR::TRAR(QObject* owner) : QObject(owner) {
+TRAR::TRAR(QObject* owner, bool avisar_carga) : QObject(owner) {
     binding_actual = std::make_shared<TDLL>();
-    binding_actual->loadDLL(nombre_biblioteca_unrar());
+    binding_actual->loadDLL(nombre_biblioteca_unrar(), avisar_carga);
     FRAR.ReadMVToEnd = FReadMVToEnd;
     onProgress = [this](TRARArchive* a, const TRARProgressInfo& p) { onRARProgressTest(a, p); };
 }
@@ -364,6 +366,14 @@ TRAR::~TRAR() = default;
 
 QString TRAR::DLLName() const {
     return binding_actual ? binding_actual->DLLName() : QString();
+}
+
+bool TRAR::DLLLoaded() const {
+    return biblioteca_lista();
+}
+
+QString TRAR::DLLFault() const {
+    return binding_actual ? binding_actual->fallo() : QString();
 }
 
 int TRAR::DLLVersion() const {

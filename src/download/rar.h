@@ -75,6 +75,9 @@ struct TRARArchive {
     std::unique_ptr<std::array<char, 65536>> commentBuf =
         std::make_unique<std::array<char, 65536>>();
     uint32_t commentState = 0;
+    // What the library answered to the last open (its OpenResult), which
+    // tells a file that is no RAR archive from one that cannot be read.
+    uint32_t openResult = 0;
     bool ReadMVToEnd = true;
     bool abort = false;
 };
@@ -92,14 +95,19 @@ using TRAROnError = std::function<void(QObject* sender, int codigo, TRAROperatio
 class TDLL {
 public:
     TDLL();
-    bool loadDLL(const QString& nombre);
+    // With avisar false a library that cannot be used is not shown in a
+    // message box of its own: its text waits in fallo() for the caller's
+    // one message (the version warning is shown all the same).
+    bool loadDLL(const QString& nombre, bool avisar = true);
     void unloadDLL();
     bool isDLLLoaded() const { return FRARDLLInstance != nullptr; }
     QString DLLName() const { return FDLLName; }
+    QString fallo() const { return FFallo; }
 
 private:
     void* FRARDLLInstance = nullptr;
     QString FDLLName;
+    QString FFallo;
 };
 
 // The last result code of any TRAR, and the error handler they share.
@@ -120,7 +128,7 @@ struct TCallBackInfo {
 class TRAR : public QObject {
     Q_OBJECT
 public:
-    explicit TRAR(QObject* owner = nullptr);
+    explicit TRAR(QObject* owner = nullptr, bool avisar_carga = true);
     ~TRAR() override;
 
     bool extractArchive(const QString& archivo, const QString& carpeta,
@@ -141,6 +149,10 @@ public:
     QString version() const { return "2.3"; }
     QString DLLName() const;
     int DLLVersion() const;
+    bool DLLLoaded() const;
+    // Why the library cannot be used, when it cannot (see TDLL::loadDLL).
+    QString DLLFault() const;
+    uint32_t openResult() const { return FRAR.openResult; }
     int lastResult() const { return resultado_rar()->FLastResult; }
     void setOnError(TRAROnError h) { resultado_rar()->FOnError = std::move(h); }
     void setPassword(const QByteArray& p) {

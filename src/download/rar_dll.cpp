@@ -1,6 +1,7 @@
 #include "rar.h"
 #include "rar_funciones.h"
 
+#include "i18n/textos.h"
 #include "interaccion/interaccion.h"
 #include "platform/biblioteca.h"
 #include "platform/rutas.h"
@@ -33,21 +34,32 @@ const char* const web_biblioteca = "https://www.rarlab.com/rar_add.htm";
 
 TDLL::TDLL() = default;
 
-bool TDLL::loadDLL(const QString& nombre) {
+bool TDLL::loadDLL(const QString& nombre, bool avisar) {
     using namespace rar_dll;
     FDLLName = nombre;
+    FFallo.clear();
+    auto fallar = [&](const QString& texto) {
+        FFallo = texto;
+        FRARDLLInstance = nullptr;
+        if (avisar)
+            mostrar_caja(tipo_icono::error, QStringLiteral("Error"), texto);
+        return false;
+    };
     // Beside the running program first (it ships the library), then the
     // system's search; the base folder may be anywhere and plays no part.
     FRARDLLInstance = cargar_biblioteca(carpeta_ejecutable() + nombre);
     if (!FRARDLLInstance)
         FRARDLLInstance = cargar_biblioteca(nombre);
-    if (!FRARDLLInstance) {
-        mostrar_caja(tipo_icono::error, QStringLiteral("Error"), "unable to load DLL: " + nombre);
-        return false;
-    }
-    auto resolver = [this](auto& slot, const char* n) {
+    if (!FRARDLLInstance)
+        return fallar("unable to load DLL: " + nombre);
+    // A library without one of the calls is not used at all, and the user
+    // hears which call it lacks.
+    const char* falta = nullptr;
+    auto resolver = [&](auto& slot, const char* n) {
         slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(
             buscar_funcion(FRARDLLInstance, n));
+        if (!slot && !falta)
+            falta = n;
     };
     resolver(RAROpenArchive, "RAROpenArchive");
     resolver(RAROpenArchiveEx, "RAROpenArchiveEx");
@@ -61,10 +73,9 @@ bool TDLL::loadDLL(const QString& nombre) {
     resolver(RARSetProcessDataProc, "RARSetProcessDataProc");
     resolver(RARSetPassword, "RARSetPassword");
     resolver(RARGetDllVersion, "RARGetDllVersion");
-    if (!cargada()) {
-        FRARDLLInstance = nullptr;
-        return false;
-    }
+    if (falta)
+        return fallar(
+            texto_propio(tipo_texto::rar_sin_funcion).arg(nombre, QString::fromLatin1(falta)));
     if (RARGetDllVersion() < 4)
         mostrar_caja(tipo_icono::error, QStringLiteral("Error"),
                      QString("please download the latest \"unrar.dll\" file. See ") +

@@ -117,6 +117,54 @@ constexpr tipo_fila_propia tabla[] = {
      {u"\"%1\" no es un archivo ZIP.", u"\"%1\" is not a ZIP archive.",
       u"\"%1\" ist kein ZIP-Archiv.", u"« %1 » n'est pas une archive ZIP.",
       u"\"%1\" non è un archivio ZIP."}},
+    {rar_danado,
+     {u"\"%1\" está dañado y no se ha podido descomprimir. Vuelve a descargarlo.",
+      u"\"%1\" is damaged and could not be unpacked. Download it again.",
+      u"\"%1\" ist beschädigt und konnte nicht entpackt werden. Lade die Datei erneut herunter.",
+      u"« %1 » est endommagé et n'a pas pu être décompressé. Téléchargez-le à nouveau.",
+      u"\"%1\" è danneggiato e non è stato possibile decomprimerlo. Scaricalo di nuovo."}},
+    {rar_falta_volumen,
+     {u"No se ha podido descomprimir \"%1\": falta su parte \"%2\". Pon todas las partes del "
+      u"archivo en la misma carpeta.",
+      u"\"%1\" could not be unpacked: its part \"%2\" is missing. Put all the parts of the "
+      u"archive in the same folder.",
+      u"\"%1\" konnte nicht entpackt werden: Der Teil \"%2\" fehlt. Lege alle Teile des Archivs "
+      u"in denselben Ordner.",
+      u"Impossible de décompresser « %1 » : sa partie « %2 » est manquante. Placez toutes les "
+      u"parties de l'archive dans le même dossier.",
+      u"Impossibile decomprimere \"%1\": manca la sua parte \"%2\". Metti tutte le parti "
+      u"dell'archivio nella stessa cartella."}},
+    {rar_con_password,
+     {u"\"%1\" está protegido con una contraseña, que este programa no puede abrir.",
+      u"\"%1\" is protected by a password, which this program cannot open.",
+      u"\"%1\" ist mit einem Passwort geschützt, das dieses Programm nicht öffnen kann.",
+      u"« %1 » est protégé par un mot de passe, que ce programme ne peut pas ouvrir.",
+      u"\"%1\" è protetto da una password, che questo programma non può aprire."}},
+    {rar_no_es_rar,
+     {u"\"%1\" no es un archivo RAR.", u"\"%1\" is not a RAR archive.",
+      u"\"%1\" ist kein RAR-Archiv.", u"« %1 » n'est pas une archive RAR.",
+      u"\"%1\" non è un archivio RAR."}},
+    {rar_formato,
+     {u"\"%1\" es de una clase de archivo RAR que este programa no puede leer.",
+      u"\"%1\" is a kind of RAR archive that this program cannot read.",
+      u"\"%1\" ist eine Art von RAR-Archiv, die dieses Programm nicht lesen kann.",
+      u"« %1 » est un type d'archive RAR que ce programme ne sait pas lire.",
+      u"\"%1\" è un tipo di archivio RAR che questo programma non sa leggere."}},
+    {rar_sin_biblioteca,
+     {u"No se ha podido descomprimir \"%1\": falta la biblioteca RAR \"%2\" o no se puede "
+      u"usar.",
+      u"\"%1\" could not be unpacked: the RAR library \"%2\" is missing or cannot be used.",
+      u"\"%1\" konnte nicht entpackt werden: Die RAR-Bibliothek \"%2\" fehlt oder ist nicht "
+      u"verwendbar.",
+      u"Impossible de décompresser « %1 » : la bibliothèque RAR « %2 » est absente ou "
+      u"inutilisable.",
+      u"Impossibile decomprimere \"%1\": la libreria RAR \"%2\" manca o non è utilizzabile."}},
+    {rar_sin_funcion,
+     {u"A la biblioteca RAR \"%1\" le falta la función \"%2\"; no se puede usar.",
+      u"The RAR library \"%1\" lacks the function \"%2\"; it cannot be used.",
+      u"Der RAR-Bibliothek \"%1\" fehlt die Funktion \"%2\"; sie ist nicht verwendbar.",
+      u"Il manque à la bibliothèque RAR « %1 » la fonction « %2 » ; elle est inutilisable.",
+      u"Alla libreria RAR \"%1\" manca la funzione \"%2\"; non è utilizzabile."}},
 
     // Starting programs.
     {programa_no_encontrado,

@@ -34,6 +34,14 @@ enum class tipo_texto : int {
     version_no_es_numero, // %1 what the server answered
     respuesta_no_archivo, // %1 the file's name, %2 the kind of archive ("ZIP", "RAR")
     no_es_zip,            // %1 the file's name
+    // A RAR archive that could not be unpacked, and why.
+    rar_danado,         // %1 the archive's file name
+    rar_falta_volumen,  // %1 the archive's file name, %2 the missing part's
+    rar_con_password,   // %1 the archive's file name
+    rar_no_es_rar,      // %1 the file's name
+    rar_formato,        // %1 the archive's file name
+    rar_sin_biblioteca, // %1 the archive's file name, %2 the library's
+    rar_sin_funcion,    // %1 the library's file name, %2 the missing call
 
     // Starting programs.
     programa_no_encontrado, // %1 the program

@@ -139,6 +139,41 @@ bool nombre_contenido(std::u16string_view nombre, const tipo_contencion& c) {
     return contenido(nombre, c);
 }
 
+bool utf8_valido(std::string_view texto) {
+    size_t i = 0;
+    while (i < texto.size()) {
+        const unsigned char c = static_cast<unsigned char>(texto[i]);
+        size_t k;
+        char32_t v;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xe0) == 0xc0) {
+            k = 1, v = c & 0x1f;
+        } else if ((c & 0xf0) == 0xe0) {
+            k = 2, v = c & 0x0f;
+        } else if ((c & 0xf8) == 0xf0) {
+            k = 3, v = c & 0x07;
+        } else {
+            return false;
+        }
+        if (texto.size() - i <= k)
+            return false;
+        for (size_t j = 1; j <= k; ++j) {
+            const unsigned char d = static_cast<unsigned char>(texto[i + j]);
+            if ((d & 0xc0) != 0x80)
+                return false;
+            v = (v << 6) | (d & 0x3f);
+        }
+        // The shortest form only: "\xc0\xae" is not ".".
+        static const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+        if (v < minimo[k] || v > 0x10ffff || (v >= 0xd800 && v < 0xe000))
+            return false;
+        i += k + 1;
+    }
+    return true;
+}
+
 bool nombre_seguro(const std::string& nombre) {
     return nombre_contenido(std::string_view(nombre));
 }
@@ -184,6 +219,8 @@ bool miembro_admitido(const std::string& raiz, const tipo_miembro_archivo& m,
                       const consulta_en_disco& consulta) {
     if (!nombre_seguro(m.nombre) ||
         pasa_por_enlace(raiz, m.nombre, consulta, m.clase == clase_miembro::carpeta))
+        return false;
+    if (m.exige_utf8 && (!utf8_valido(m.nombre) || !utf8_valido(m.objetivo)))
         return false;
     switch (m.clase) {
     case clase_miembro::fichero:

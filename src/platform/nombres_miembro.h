@@ -24,7 +24,14 @@ struct tipo_miembro_archivo {
     // enlace: the link's text as stored; enlace_duro: the stored name of the
     // member it shares its data with.
     std::string objetivo;
+    // The name and the target are UTF-8 text, as the RAR reader hands them
+    // over: any other bytes (an overlong form of "." or "/" among them) would
+    // make a name that neither the program nor the clean-up could list.
+    bool exige_utf8 = false;
 };
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool utf8_valido(std::string_view texto);
 
 // The components of a stored name, without the empty and "." ones.
 std::vector<std::string> partes_de_nombre(const std::string& ruta);

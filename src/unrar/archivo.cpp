@@ -1,5 +1,6 @@
 #include "archivo.h"
 
+#include "bloques.h"
 #include "escritura.h"
 #include "fuentes.h"
 #include "platform/escritura_disco.h"
@@ -214,13 +215,115 @@ int situar_lector(tipo_archivo_rar& a, long indice, struct archive_entry*& entra
     for (unsigned char c : m.nombre)
         ascii = ascii && c < 0x80;
     if (n && ascii) {
-        std::string s = n;
-        while (!s.empty() && s.back() == '/')
-            s.pop_back();
-        igual = igual && s == m.nombre;
+        // A folder's name may end in "/" on either side ("./" included).
+        auto sin_barra = [](std::string s) {
+            while (!s.empty() && s.back() == '/')
+                s.pop_back();
+            return s;
+        };
+        igual = igual && sin_barra(n) == sin_barra(m.nombre);
     }
     if (!igual)
         return a.error_lector = ERAR_BAD_DATA;
+    return 0;
+}
+
+tipo_miembro_archivo miembro_de(struct archive_entry* entrada, const tipo_cabecera_rar& m) {
+    tipo_miembro_archivo r;
+    r.nombre = m.nombre;
+    r.exige_utf8 = true;
+    const char* h = archive_entry_hardlink_utf8(entrada);
+    if (h && *h) {
+        r.clase = clase_miembro::enlace_duro;
+        r.objetivo = h;
+    } else if (archive_entry_filetype(entrada) == AE_IFLNK) {
+        r.clase = clase_miembro::enlace;
+        const char* t = archive_entry_symlink_utf8(entrada);
+        if (!t)
+            t = archive_entry_symlink(entrada);
+        r.objetivo = t ? t : "";
+    } else if (archive_entry_filetype(entrada) == AE_IFDIR) {
+        r.clase = clase_miembro::carpeta;
+    } else if (archive_entry_filetype(entrada) != AE_IFREG) {
+        r.clase = clase_miembro::otro;
+    }
+    return r;
+}
+
+void datos_libarchive(tipo_archivo_rar& a, struct archive_entry* entrada,
+                      const tipo_cabecera_rar& m, tipo_datos_rar& d) {
+    d.miembro = miembro_de(entrada, m);
+    d.con_hora = archive_entry_mtime_is_set(entrada);
+    if (d.con_hora) {
+        d.segundos = archive_entry_mtime(entrada);
+        d.nanosegundos = archive_entry_mtime_nsec(entrada);
+    }
+    struct archive* lector = a.lector;
+    d.leer = [lector](unsigned char* buf, size_t n) -> int64_t {
+        const la_ssize_t r = archive_read_data(lector, buf, n);
+        return r < 0 ? -int64_t(codigo_libarchive(lector)) : int64_t(r);
+    };
+}
+
+// libarchive 3.6 refuses solid RAR 1.5 - 4.x archives and decodes only the
+// 2.9 compression; unarr does both. Stored members need no decoder.
+bool pide_unarr(const tipo_archivo_rar& a) {
+    if (a.principal.rar5)
+        return false;
+    bool r = a.principal.solido;
+    for (const tipo_cabecera_rar& m : a.miembros)
+        r = r || m.solido ||
+            (!m.carpeta && m.metodo != rar4_metodo_guardado && m.version < rar4_version_29);
+    return r;
+}
+
+int elegir_decodificador(tipo_archivo_rar& a) {
+    if (a.decodificador_elegido)
+        return a.error_lector;
+    a.decodificador_elegido = true;
+    a.con_unarr = pide_unarr(a);
+    if (!a.con_unarr)
+        return 0;
+    // unarr reads one file from its start: neither a set of volumes nor a
+    // self-extracting program.
+    bool rar5 = false;
+    if (a.volumenes.size() != 1 || buscar_firma_rar(a.volumenes.front(), rar5) != 0 || !hay_unarr())
+        return a.error_lector = ERAR_UNKNOWN_FORMAT;
+    int codigo = 0;
+    a.unarr = abrir_unarr(a.volumenes.front(), a.principal.solido, codigo);
+    return a.unarr ? 0 : a.error_lector = codigo;
+}
+
+int datos_unarr(tipo_archivo_rar& a, const tipo_cabecera_rar& m, tipo_datos_rar& d) {
+    d.miembro.nombre = m.nombre;
+    d.miembro.exige_utf8 = true;
+    // unarr passes over folders: they have no data.
+    if (m.carpeta) {
+        d.miembro.clase = clase_miembro::carpeta;
+        return 0;
+    }
+    if (int e = situar_unarr(*a.unarr, m.posicion, m.tamano))
+        return e;
+    tipo_unarr& u = *a.unarr;
+    d.leer = [&u](unsigned char* buf, size_t n) { return leer_unarr(u, buf, n); };
+    if (m.host == RAR_HOST_UNIX && (m.atributos & rar4_unix_tipo) == rar4_unix_enlace) {
+        // A link's text is its data; one longer than any path is not made.
+        if (m.tamano > largo_maximo_enlace) {
+            d.miembro.clase = clase_miembro::otro;
+            return 0;
+        }
+        std::string t(size_t(m.tamano), '\0');
+        size_t hecho = 0;
+        while (hecho < t.size()) {
+            const int64_t n =
+                leer_unarr(u, reinterpret_cast<unsigned char*>(t.data()) + hecho, t.size() - hecho);
+            if (n <= 0)
+                return n < 0 ? int(-n) : ERAR_BAD_DATA;
+            hecho += size_t(n);
+        }
+        d.miembro.clase = clase_miembro::enlace;
+        d.miembro.objetivo = t;
+    }
     return 0;
 }
 
@@ -307,6 +410,7 @@ void cerrar_archivo_rar(tipo_archivo_rar* a) {
         return;
     if (a->lector)
         archive_read_free(a->lector);
+    cerrar_unarr(a->unarr);
     delete a;
 }
 
@@ -339,9 +443,18 @@ int procesar_miembro_rar(tipo_archivo_rar& a, int operacion, const std::string& 
     const tipo_cabecera_rar& m = a.miembros[size_t(indice)];
     if (m.cifrado)
         return sin_descifrado(a);
-    struct archive_entry* entrada = nullptr;
-    if (int e = situar_lector(a, indice, entrada))
+    if (int e = elegir_decodificador(a))
         return e;
+    tipo_datos_rar d;
+    if (a.con_unarr) {
+        if (int e = datos_unarr(a, m, d))
+            return e;
+    } else {
+        struct archive_entry* entrada = nullptr;
+        if (int e = situar_lector(a, indice, entrada))
+            return e;
+        datos_libarchive(a, entrada, m, d);
+    }
     tipo_salida_rar s;
     s.prueba = operacion == RAR_TEST;
     s.destino = destino;
@@ -351,8 +464,10 @@ int procesar_miembro_rar(tipo_archivo_rar& a, int operacion, const std::string& 
     s.callback = a.callback;
     s.user_data = a.user_data;
     s.process_data_proc = a.process_data_proc;
-    const int r = escribir_miembro(a.lector, entrada, m, s);
-    if (s.lector_roto)
+    const int r = escribir_miembro(m, d, s);
+    // unarr keeps its own state: a failed member of a solid archive fails
+    // the ones after it there.
+    if (s.lector_roto && !a.con_unarr)
         a.error_lector = r;
     return r;
 }

@@ -1,9 +1,11 @@
 // One open archive of the library: the member list gathered from every
-// volume's headers, and the libarchive reader that decodes the data.
+// volume's headers, and the reader that decodes the data: libarchive, or
+// unarr for what libarchive cannot decode (unarr_rar.h).
 #pragma once
 
 #include "cabeceras.h"
 #include "fuentes.h"
+#include "unarr_rar.h"
 #include "unrar.h"
 
 #include <memory>
@@ -29,6 +31,10 @@ struct tipo_archivo_rar {
     struct archive* lector = nullptr;
     long indice_lector = -1; // member the reader stands on
     int error_lector = 0;    // once the reader fails, later members fail the same way
+    // unarr in libarchive's place, chosen on the first member decoded.
+    bool decodificador_elegido = false;
+    bool con_unarr = false;
+    tipo_unarr* unarr = nullptr;
     // Caller's settings.
     UNRARCALLBACK callback = nullptr;
     RAR_LPARAM user_data = 0;

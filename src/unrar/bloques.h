@@ -41,6 +41,13 @@ inline constexpr unsigned rar4_fichero_nombre_unicode = 0x0200;
 // A 32-bit unpacked size of all ones, without the 64-bit sizes, means unknown.
 inline constexpr uint64_t rar4_tamano_desconocido = 0xffffffffu;
 inline constexpr unsigned rar4_metodo_guardado = 0x30;
+// The compression of RAR 2.9 and later (3.x, 4.x): the only one libarchive
+// decodes; 15 and 20 (RAR 1.5, 2.0) are older.
+inline constexpr unsigned rar4_version_29 = 29;
+// A Unix link's mode bits; its target is the member's data.
+inline constexpr uint32_t rar4_unix_tipo = 0170000;
+inline constexpr uint32_t rar4_unix_enlace = 0120000;
+inline constexpr uint64_t largo_maximo_enlace = 4096;
 
 // End of archive.
 inline constexpr unsigned rar4_fin_sigue_volumen = 0x0001;

@@ -167,6 +167,7 @@ void anadir_fichero4(tipo_recorrido4& w, const tipo_bloque4& b, tipo_fichero4& c
         c.tamano == rar4_tamano_desconocido && !(b.flags & rar4_fichero_tamanos_64);
     m.hora_win = dos_a_filetime(m.hora_dos);
     m.volumen = w.indice;
+    m.posicion = w.pos;
     w.vol.miembros.push_back(std::move(m));
 }
 

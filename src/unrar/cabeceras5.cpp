@@ -204,7 +204,9 @@ void anadir_fichero5(tipo_recorrido5& w, const tipo_cabecera5& b, tipo_fichero5&
     tipo_cabecera_rar& m = c.m;
     m.carpeta = c.flags & rar5_fichero_carpeta;
     m.host = c.host == rar5_host_windows ? RAR_HOST_WIN32 : RAR_HOST_UNIX;
-    m.nombre = nombre_a_utf8(c.nombre);
+    // The format stores UTF-8; a name that is not is left as it is, for the
+    // member rule to refuse.
+    m.nombre = c.nombre;
     if (m.host == RAR_HOST_WIN32)
         m.nombre = normalizar_separadores(m.nombre);
     m.partida_antes = b.flags & rar5_cabecera_partida_antes;
@@ -221,6 +223,7 @@ void anadir_fichero5(tipo_recorrido5& w, const tipo_cabecera5& b, tipo_fichero5&
     leer_extra5(x, m);
     m.hora_dos = filetime_a_dos(m.hora_win);
     m.volumen = w.indice;
+    m.posicion = w.pos;
     w.vol.miembros.push_back(std::move(m));
 }
 

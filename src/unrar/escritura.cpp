@@ -3,7 +3,6 @@
 #include "platform/escritura_disco.h"
 
 #include <archive.h>
-#include <archive_entry.h>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -53,27 +52,6 @@ bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, 
     return true;
 }
 
-tipo_miembro_archivo miembro_de(struct archive_entry* entrada, const tipo_cabecera_rar& m) {
-    tipo_miembro_archivo r;
-    r.nombre = m.nombre;
-    const char* h = archive_entry_hardlink_utf8(entrada);
-    if (h && *h) {
-        r.clase = clase_miembro::enlace_duro;
-        r.objetivo = h;
-    } else if (archive_entry_filetype(entrada) == AE_IFLNK) {
-        r.clase = clase_miembro::enlace;
-        const char* t = archive_entry_symlink_utf8(entrada);
-        if (!t)
-            t = archive_entry_symlink(entrada);
-        r.objetivo = t ? t : "";
-    } else if (archive_entry_filetype(entrada) == AE_IFDIR) {
-        r.clase = clase_miembro::carpeta;
-    } else if (archive_entry_filetype(entrada) != AE_IFREG) {
-        r.clase = clase_miembro::otro;
-    }
-    return r;
-}
-
 int llamar_datos(const tipo_salida_rar& s, unsigned char* datos, size_t n) {
     if (s.callback &&
         s.callback(UCM_PROCESSDATA, s.user_data, RAR_LPARAM(datos), RAR_LPARAM(n)) == -1)
@@ -86,8 +64,8 @@ int llamar_datos(const tipo_salida_rar& s, unsigned char* datos, size_t n) {
 // The data goes to a new file beside the target, which takes the target's
 // name only once it is whole and checked: a damaged member or a cancel leaves
 // the copy that was there before.
-int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
-                     const tipo_cabecera_rar& m, tipo_salida_rar& s, const std::string& ruta) {
+int escribir_fichero(const tipo_cabecera_rar& m, tipo_datos_rar& d, tipo_salida_rar& s,
+                     const std::string& ruta) {
     int fd = -1;
     std::string temporal;
     if (!s.prueba) {
@@ -103,9 +81,9 @@ int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
     uint64_t total = 0;
     int error = 0;
     for (;;) {
-        const la_ssize_t n = archive_read_data(lector, buf.data(), buf.size());
+        const int64_t n = d.leer(buf.data(), buf.size());
         if (n < 0) {
-            error = codigo_libarchive(lector);
+            error = int(-n);
             s.lector_roto = true;
             break;
         }
@@ -131,9 +109,8 @@ int escribir_fichero(struct archive* lector, struct archive_entry* entrada,
     if (fd >= 0) {
         if (error == 0) {
             // The member's time; a Windows time before 1970 is left out.
-            if (archive_entry_mtime_is_set(entrada))
-                poner_hora_modificacion(fd, archive_entry_mtime(entrada),
-                                        archive_entry_mtime_nsec(entrada));
+            if (d.con_hora)
+                poner_hora_modificacion(fd, d.segundos, d.nanosegundos);
             else if (m.hora_win >= 116444736000000000ull)
                 poner_hora_modificacion(fd, int64_t(m.hora_win / 10000000ull - 11644473600ull),
                                         long(m.hora_win % 10000000ull) * 100);
@@ -162,9 +139,8 @@ int codigo_libarchive(struct archive* ar) {
     return ERAR_BAD_DATA;
 }
 
-int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
-                     const tipo_cabecera_rar& m, tipo_salida_rar& s) {
-    const tipo_miembro_archivo miembro = miembro_de(entrada, m);
+int escribir_miembro(const tipo_cabecera_rar& m, tipo_datos_rar& d, tipo_salida_rar& s) {
+    const tipo_miembro_archivo& miembro = d.miembro;
     std::string ruta, raiz;
     if (!s.prueba) {
         if (s.con_nombre) {
@@ -213,5 +189,5 @@ int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
     case clase_miembro::fichero:
         break;
     }
-    return escribir_fichero(lector, entrada, m, s, ruta);
+    return escribir_fichero(m, d, s, ruta);
 }

@@ -10,10 +10,10 @@
 #include "platform/entrada_disco.h"
 #include "platform/nombres_miembro.h"
 
+#include <functional>
 #include <string>
 
 struct archive;
-struct archive_entry;
 
 struct tipo_salida_rar {
     bool prueba = false; // check only
@@ -24,11 +24,21 @@ struct tipo_salida_rar {
     UNRARCALLBACK callback = nullptr;
     RAR_LPARAM user_data = 0;
     PROCESSDATAPROC process_data_proc = nullptr;
-    bool lector_roto = false; // out: libarchive failed, later members cannot be read
+    bool lector_roto = false; // out: the decoder failed, later members cannot be read
 };
 
-int escribir_miembro(struct archive* lector, struct archive_entry* entrada,
-                     const tipo_cabecera_rar& m, tipo_salida_rar& s);
+// What the decoder (libarchive or unarr) tells of a member beside its
+// header: its kind, a link's target, its time, and its bytes.
+struct tipo_datos_rar {
+    tipo_miembro_archivo miembro;
+    bool con_hora = false; // the decoder's own time, rather than the header's
+    int64_t segundos = 0;
+    long nanosegundos = 0;
+    // The next bytes: how many, 0 at the end, or minus the interface's code.
+    std::function<int64_t(unsigned char*, size_t)> leer;
+};
+
+int escribir_miembro(const tipo_cabecera_rar& m, tipo_datos_rar& d, tipo_salida_rar& s);
 
 // The interface's code for libarchive's last failure: an unsupported
 // variant or damaged data.

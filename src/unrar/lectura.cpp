@@ -1,6 +1,7 @@
 #include "lectura.h"
 
 #include "cabeceras.h"
+#include "platform/nombres_miembro.h"
 #include "unrar.h"
 
 #include <ctime>
@@ -10,21 +11,6 @@ namespace {
 // Seconds from 1601 (FILETIME's epoch) to 1970, and FILETIME ticks per second.
 constexpr uint64_t segundos_1601_a_1970 = 11644473600ull;
 constexpr uint64_t ticks_por_segundo = 10000000ull;
-
-bool es_utf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = s[i];
-        int k = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (k < 0 || i + size_t(k) >= s.size() + (k == 0 ? 1 : 0))
-            return false;
-        for (int j = 1; j <= k; ++j)
-            if ((static_cast<unsigned char>(s[i + size_t(j)]) >> 6) != 2)
-                return false;
-        i += size_t(k) + 1;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -94,7 +80,7 @@ void anadir_utf8(std::string& s, char32_t c) {
 }
 
 std::string nombre_a_utf8(const std::string& bytes) {
-    if (es_utf8(bytes))
+    if (utf8_valido(bytes))
         return bytes;
     std::string r;
     for (unsigned char c : bytes)

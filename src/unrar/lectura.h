@@ -27,8 +27,8 @@ struct lector_cabecera {
 void anadir_utf8(std::string& s, char32_t c);
 
 // Names without the Unicode part are in the creator's code page; UTF-8 ones
-// (made on Unix) are kept, anything else is read as Latin-1 so that the name
-// stays valid text.
+// (made on Unix) are kept, anything else (overlong forms too) is read as
+// Latin-1 so that the name stays valid text.
 std::string nombre_a_utf8(const std::string& bytes);
 
 std::string normalizar_separadores(std::string s);

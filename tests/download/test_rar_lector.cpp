@@ -1,11 +1,13 @@
 // The RAR reader over the library it finds beside the program: whole
-// extraction, member filter, volume and password questions, and errors that
-// end a pass without a message.
+// extraction, member filter, volume and password questions, errors that end
+// a pass without a message, and the unpacking of a game's archive, whose
+// failures are said in one message.
 #include "download/extraccion.h"
 #include "download/rar.h"
 
 #include "base_temporal.h"
 #include "guion.h"
+#include "i18n/textos.h"
 #include "platform/rutas.h"
 
 #include <QDir>
@@ -116,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                       tipo_caso_error{"derived/rar5_bad_crc_stored.rar", ERAR_BAD_DATA},
                       tipo_caso_error{"rar5_damaged.rar", ERAR_EOPEN},
                       tipo_caso_error{"rar4_encrypted_data.rar", ERAR_MISSING_PASSWORD},
-                      tipo_caso_error{"extra/rar4_solid_plain.rar", ERAR_UNKNOWN_FORMAT},
                       tipo_caso_error{"README.md", ERAR_EOPEN}));
 
 TEST_F(LectorRar, PasswordHandlerIsAskedAndItsAnswerReachesTheLibrary) {
@@ -158,14 +159,114 @@ TEST_F(LectorRar, MissingVolumeIsAskedForThroughTheHandlerAndEndsThePass) {
     EXPECT_EQ(guion.mensajes(), 0);
 }
 
-TEST_F(LectorRar, NotARarArchiveCreatesTheFolderAndShowsNothingButTheBusyWindow) {
-    base.escribir("juego.rar", "<html>not found</html>");
-    descomprime_rar(base.windows + "juego.rar", base.windows + "destino");
-    EXPECT_TRUE(QFileInfo(base.host + "destino").isDir());
-    EXPECT_TRUE(QDir(base.host + "destino").isEmpty());
-    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
-    EXPECT_EQ(guion.mensajes(), 0);
+// What descomprime_rar says of an archive it cannot unpack whole, and what it
+// leaves on disk. The message is the caller's to show; the reader shows none.
+struct tipo_caso_descompresion {
+    const char* caso;
+    std::vector<const char*> fixtures; // copied beside each other; the first is unpacked
+    tipo_texto texto;                  // num_textos: unpacked whole
+    QString detalle;                   // the second placeholder, when the text has one
+    std::vector<std::pair<const char*, uint32_t>> en_disco; // member, CRC-32
+    std::vector<const char*> ausentes;
+};
+
+std::ostream& operator<<(std::ostream& o, const tipo_caso_descompresion& c) {
+    return o << c.caso;
 }
+
+class DescompresionRar : public LectorRar,
+                         public ::testing::WithParamInterface<tipo_caso_descompresion> {};
+
+TEST_P(DescompresionRar, SaysWhatWentWrongNamingTheArchive) {
+    const tipo_caso_descompresion& c = GetParam();
+    QString archivo = base.windows + "juego.rar";
+    if (c.fixtures.empty())
+        base.escribir("juego.rar", "<html>not found</html>");
+    for (const char* f : c.fixtures) {
+        const QString copiado = copia(f);
+        if (archivo.endsWith("juego.rar"))
+            archivo = copiado;
+    }
+    const QString nombre = QFileInfo(ruta_host(archivo)).fileName();
+    const QString destino = base.windows + "TEMP\\juego";
+    idioma_ind = idioma_italiano;
+    QString visto;
+    try {
+        descomprime_rar(archivo, destino);
+    } catch (const error_extraccion_explicada& e) {
+        visto = QString::fromUtf8(e.what());
+    }
+    if (c.texto == tipo_texto::num_textos) {
+        EXPECT_TRUE(visto.isEmpty()) << visto.toStdString();
+    } else {
+        QString esperado = texto_propio(c.texto).arg(nombre);
+        if (!c.detalle.isEmpty())
+            esperado = esperado.arg(c.detalle);
+        EXPECT_EQ(visto, esperado);
+    }
+    idioma_ind = idioma_espanol;
+    // The reader showed nothing itself; the busy window came and went.
+    EXPECT_EQ(guion.mensajes(), 0);
+    EXPECT_EQ(guion.ocupado, QStringList({"mostrar 1", "ocultar"}));
+    EXPECT_TRUE(QFileInfo(base.host + "TEMP/juego").isDir());
+    for (const auto& [miembro, crc] : c.en_disco)
+        EXPECT_EQ(crc_fichero(base.host + "TEMP/juego/" + miembro), crc) << miembro;
+    for (const char* miembro : c.ausentes)
+        EXPECT_FALSE(QFileInfo::exists(base.host + "TEMP/juego/" + miembro)) << miembro;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescompresionRar,
+    ::testing::Values(
+        tipo_caso_descompresion{"SolidRar4",
+                                {"extra/rar4_solid_plain.rar"},
+                                tipo_texto::num_textos,
+                                {},
+                                {{"stest1.txt", 0xc5b7e6a2u}, {"stest2.txt", 0xc5b7e6a2u}},
+                                {}},
+        tipo_caso_descompresion{"NotARarArchive", {}, tipo_texto::rar_no_es_rar, {}, {}, {}},
+        tipo_caso_descompresion{
+            "Damaged", {"rar4_invalid.rar"}, tipo_texto::rar_danado, {}, {}, {"test"}},
+        tipo_caso_descompresion{
+            "DamagedMainHeader", {"rar5_damaged.rar"}, tipo_texto::rar_danado, {}, {}, {}},
+        tipo_caso_descompresion{"Truncated",
+                                {"derived/rar4_truncated.rar"},
+                                tipo_texto::rar_danado,
+                                {},
+                                {{"testdir/test.txt", 0xbec8a242u}},
+                                {"testdir/LibarchiveAddingTest.html"}},
+        tipo_caso_descompresion{"BadCrc",
+                                {"derived/rar5_bad_crc_stored.rar"},
+                                tipo_texto::rar_danado,
+                                {},
+                                {},
+                                {"helloworld.txt"}},
+        tipo_caso_descompresion{"EncryptedData",
+                                {"rar4_encrypted_data.rar"},
+                                tipo_texto::rar_con_password,
+                                {},
+                                {},
+                                {"foo.txt"}},
+        tipo_caso_descompresion{"EncryptedHeaders",
+                                {"rar5_encrypted_headers.rar"},
+                                tipo_texto::rar_con_password,
+                                {},
+                                {},
+                                {}},
+        tipo_caso_descompresion{"SolidEncrypted",
+                                {"rar4_solid_encrypted.rar"},
+                                tipo_texto::rar_con_password,
+                                {},
+                                {},
+                                {"a.txt"}},
+        tipo_caso_descompresion{
+            "MissingVolume",
+            {"rar4_multivol_subdirs.part01.rar", "rar4_multivol_subdirs.part02.rar"},
+            tipo_texto::rar_falta_volumen,
+            "rar4_multivol_subdirs.part03.rar",
+            {},
+            {}}),
+    [](const auto& i) { return std::string(i.param.caso); });
 
 TEST_F(LectorRar, ListingReportsMembersWithTheirHeaderFacts) {
     TRAR rar;

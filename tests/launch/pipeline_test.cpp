@@ -187,6 +187,31 @@ TEST_F(Pipeline, ArchivoDanadoSeExplicaYNoSeLanza) {
     idioma_ind = idioma_espanol;
 }
 
+// A RAR archive that cannot be unpacked whole is said in the user's language,
+// naming it, and nothing is started over the half-filled folder.
+TEST_F(Pipeline, ArchivoRarDanadoSeExplicaYNoSeLanza) {
+    const QString fixtures = qEnvironmentVariable("TARNYX_FIXTURES");
+    QFile rar(fixtures + "/rar/derived/rar4_truncated.rar");
+    ASSERT_TRUE(rar.open(QIODevice::ReadOnly)) << fixtures.toStdString();
+    base.escribir("zip_games/MONKEY.rar", rar.readAll());
+    emulador("extras/scummvm/scummvm.exe");
+    tipo_final& j = juego(motor_scummvm, "MONKEY");
+    j.zip = 2;
+    j.crc32 = 0;
+    idioma_ind = idioma_italiano;
+    form_principal_execute();
+    ASSERT_EQ(guion.errores.size(), 1);
+    EXPECT_EQ(guion.errores[0],
+              QString::fromUtf8("\"MONKEY.rar\" è danneggiato e non è stato possibile "
+                                "decomprimerlo. Scaricalo di nuovo."));
+    // The members before the damage came out; the game is not started.
+    EXPECT_TRUE(base.existe("TEMP/MONKEY/testdir/test.txt"));
+    EXPECT_EQ(guion.ocupado.back(), "ocultar");
+    EXPECT_TRUE(pedido().isEmpty());
+    EXPECT_FALSE(g.hubo_arranque());
+    idioma_ind = idioma_espanol;
+}
+
 TEST_F(Pipeline, CarpetaQueSaleDeTempNoSeBorraNiSeLanza) {
     emulador("extras/scummvm/scummvm.exe");
     base.escribir("x/guardar", "x");

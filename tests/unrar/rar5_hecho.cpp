@@ -83,26 +83,34 @@ QByteArray bloque4(const QByteArray& cuerpo) {
 
 } // namespace
 
-QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros) {
+QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros, bool solido) {
     QByteArray r("Rar!\x1a\x07\x00", 7);
-    r += bloque4(QByteArray(1, char(0x73)) + le16(0) + le16(13) + le16(0) + le32(0));
+    r += bloque4(QByteArray(1, char(0x73)) + le16(solido ? 0x0008 : 0) + le16(13) + le16(0) +
+                 le32(0));
+    bool primero = true;
     for (const tipo_miembro_rar5& m : miembros) {
+        // A link's target is its data.
+        const bool enlace = !m.enlace.isEmpty();
+        const QByteArray& datos = enlace ? m.enlace : m.datos;
         const uint32_t crc = uint32_t(
-            crc32(0, reinterpret_cast<const Bytef*>(m.datos.constData()), uInt(m.datos.size())));
+            crc32(0, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
         QByteArray cuerpo(1, char(0x74));
-        cuerpo += le16(0x8000); // data follow the header
+        // Data follow the header; members of a solid archive but the first
+        // say so.
+        cuerpo += le16(uint16_t(0x8000 | (solido && !primero ? 0x0010 : 0)));
         cuerpo += le16(uint16_t(32 + m.nombre.size()));
-        cuerpo += le32(uint32_t(m.datos.size())); // packed
-        cuerpo += le32(uint32_t(m.datos.size())); // unpacked
-        cuerpo += char(3);                        // Unix
+        cuerpo += le32(uint32_t(datos.size())); // packed
+        cuerpo += le32(uint32_t(datos.size())); // unpacked
+        cuerpo += char(3);                      // Unix
         cuerpo += le32(crc);
         cuerpo += le32(0x2b210000); // DOS time
         cuerpo += char(20);         // unpack version
         cuerpo += char(0x30);       // stored
         cuerpo += le16(uint16_t(m.nombre.size()));
-        cuerpo += le32(0100644);
+        cuerpo += le32(enlace ? 0120777 : 0100644);
         cuerpo += m.nombre;
-        r += bloque4(cuerpo) + m.datos;
+        r += bloque4(cuerpo) + datos;
+        primero = false;
     }
     r += bloque4(QByteArray(1, char(0x7b)) + le16(0x4000) + le16(7));
     return r;

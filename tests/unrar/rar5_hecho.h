@@ -13,6 +13,9 @@ struct tipo_miembro_rar5 {
 
 QByteArray hacer_rar5(const std::vector<tipo_miembro_rar5>& miembros);
 
-// The same in the RAR 1.5-4.x layout (files only, Unix host, no Unicode
-// part: the name field holds the stored bytes as they are).
-QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros);
+// The same in the RAR 1.5-4.x layout (files and links, Unix host, no
+// Unicode part: the name field holds the stored bytes as they are). Solid:
+// the main header and every member after the first say so, as the archiver
+// marks a solid archive; stored data reads the same either way, but
+// libarchive refuses such an archive.
+QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros, bool solido = false);

@@ -1,5 +1,6 @@
 // The library over the real RAR fixtures: what decodes comes out whole and
 // checked, what cannot gives the interface's error code, never a short file.
+#include "rar5_hecho.h"
 #include "unrar_cargado.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -138,8 +140,81 @@ INSTANTIATE_TEST_SUITE_P(
         tipo_caso_fallo{"rar4_encrypted_headers", ERAR_UNKNOWN_FORMAT, "12345678", "", ""},
         tipo_caso_fallo{"rar5_encrypted_headers", ERAR_MISSING_PASSWORD, "", "", ""},
         tipo_caso_fallo{"rar5_encrypted_data", ERAR_MISSING_PASSWORD, "", "a.txt", "b.txt"},
-        tipo_caso_fallo{"rar4_solid_encrypted", ERAR_MISSING_PASSWORD, "", "", "a.txt"},
-        tipo_caso_fallo{"rar4_solid_plain", ERAR_UNKNOWN_FORMAT, "", "stest1.txt", "stest2.txt"}));
+        tipo_caso_fallo{"rar4_solid_encrypted", ERAR_MISSING_PASSWORD, "", "", "a.txt"}));
+
+// Solid RAR 1.5 - 4.x archives, which libarchive refuses, come out whole
+// and checked; a member left out still feeds the ones after it.
+struct tipo_caso_solido {
+    const char* caso;
+    std::vector<std::string> saltar;
+};
+
+class Solido : public ::testing::TestWithParam<tipo_caso_solido> {};
+
+TEST_P(Solido, RealRar4SolidArchive) {
+    QTemporaryDir dir;
+    tipo_opciones_pasada op;
+    op.destino = dir.path().toStdString();
+    op.saltar = GetParam().saltar;
+    const tipo_pasada p = pasar(fixture_rar("extra/rar4_solid_plain.rar"), op);
+    EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
+    ASSERT_EQ(p.miembros.size(), 2u);
+    EXPECT_TRUE(p.miembros[1].flags & RHDF_SOLID);
+    for (const char* n : {"stest1.txt", "stest2.txt"}) {
+        const bool saltado = std::count(op.saltar.begin(), op.saltar.end(), std::string(n)) > 0;
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(n)), !saltado) << n;
+        if (saltado)
+            continue;
+        qint64 tamano = 0;
+        const uint32_t crc = crc_de_fichero(dir.filePath(n), tamano);
+        EXPECT_EQ(tamano, 2048) << n;
+        EXPECT_EQ(crc, 0xc5b7e6a2u) << n;
+    }
+}
+
+TEST_P(Solido, MadeHereWithLinksFoldersAndRefusedNames) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath("solido.rar"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(hacer_rar4({{"stest1.txt", "uno"},
+                        {"../fuera.txt", "x"},
+                        {"sub/b.txt", "bb"},
+                        {"enlace", {}, "sub/b.txt"},
+                        {"\xc0\xae/c.txt", "cc"},
+                        {"stest2.txt", "fin"}},
+                       true));
+    f.close();
+    tipo_opciones_pasada op;
+    op.destino = dir.filePath("dest").toStdString();
+    op.saltar = GetParam().saltar;
+    const tipo_pasada p = pasar(f.fileName().toStdString(), op);
+    EXPECT_EQ(p.apertura, 0);
+    EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
+    EXPECT_TRUE(p.flags_archivo & ROADF_SOLID);
+    auto leer = [&](const char* n) {
+        QFile g(dir.filePath(QString("dest/") + n));
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray("(none)");
+    };
+    const bool primero_saltado = !op.saltar.empty();
+    EXPECT_EQ(leer("stest1.txt"), primero_saltado ? "(none)" : "uno");
+    EXPECT_EQ(leer("sub/b.txt"), "bb");
+    EXPECT_EQ(leer("stest2.txt"), "fin");
+    EXPECT_EQ(QFile::symLinkTarget(dir.filePath("dest/enlace")), dir.filePath("dest/sub/b.txt"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("fuera.txt")));
+    // Without the Unicode part a name is in the creator's code page: bytes
+    // that are no UTF-8 read as Latin-1, so the folder has a name of text.
+    EXPECT_EQ(leer("\u00c0\u00ae/c.txt"), "cc");
+    // Only the names above: the refused one left nothing.
+    EXPECT_EQ(QDir(dir.filePath("dest"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)
+                  .size(),
+              primero_saltado ? 4 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rar4, Solido,
+                         ::testing::Values(tipo_caso_solido{"Todo", {}},
+                                           tipo_caso_solido{"PrimeroSaltado", {"stest1.txt"}}),
+                         [](const auto& i) { return std::string(i.param.caso); });
 
 // A member is written beside its target and takes its name only when whole
 // and checked: a damaged member or a cancel leaves the older copy as it was,

@@ -109,15 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
     NombresDelDestino, DestinoUnrar,
     ::testing::Values(
         tipo_caso_destino{"FileNamedDot", {{".", "x"}}},
-        // libarchive names it ".", which is not the stored name: an error.
-        tipo_caso_destino{"FileNamedDotSlash", {{"./", "x"}}, false, {}, ERAR_BAD_DATA},
+        // libarchive names it "."; it is skipped like ".".
+        tipo_caso_destino{"FileNamedDotSlash", {{"./", "x"}}},
         tipo_caso_destino{"FileNamedDotBackslash", {{".\\", "x"}}},
         tipo_caso_destino{"FileNamedFolderDotDot", {{"a/..", "x"}}},
         tipo_caso_destino{"FileNamedFolderDotDotBackslash", {{"a\\..", "x"}}},
         tipo_caso_destino{"LinkDotToDot", {{".", {}, "."}}},
         tipo_caso_destino{"LinkDotToAnotherGame", {{".", {}, "../OTHER"}}},
-        tipo_caso_destino{
-            "LinkDotSlashToAnotherGame", {{"./", {}, "OTHER"}}, false, {}, ERAR_BAD_DATA},
+        tipo_caso_destino{"LinkDotSlashToAnotherGame", {{"./", {}, "OTHER"}}},
+        // Names that are not UTF-8 would be folders of raw bytes that
+        // neither the program nor the clean-up could list: refused.
+        tipo_caso_destino{"OverlongDotDotSlash",
+                          {{"\xc0\xae\xc0\xae\xc0\xaf"
+                            "fuera.txt",
+                            "x"}}},
+        tipo_caso_destino{"OverlongDotAsFolder", {{"\xc0\xae/x.txt", "x"}}},
+        tipo_caso_destino{"OverlongSlashInName", {{"a\xe0\x80\xafx.txt", "x"}}},
+        tipo_caso_destino{"SurrogateInName", {{"\xed\xa0\x80.txt", "x"}}},
+        tipo_caso_destino{"CutSequenceInName", {{"a\xc3", "x"}}},
+        tipo_caso_destino{"LinkToOverlongName", {{"enlace", {}, "\xc0\xae\xc0\xae"}}},
+        tipo_caso_destino{"Rar4FileNamedDotSlash", {{"./", "x"}}, true},
         // Past a non-ASCII character the library's own name is not compared,
         // so only the member rule stands between the name and the disk.
         tipo_caso_destino{"NulAfterNonAsciiName", {{con_nul("\xc3\xa9\0../../fuera.txt"s), "x"}}},

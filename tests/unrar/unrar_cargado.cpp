@@ -3,6 +3,8 @@
 #include "modulos.h"
 #include "platform/biblioteca_unrar.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <cstring>
 #include <zlib.h>
@@ -115,8 +117,10 @@ tipo_pasada pasar(const std::string& archivo, const tipo_opciones_pasada& op) {
         m.hash_type = cab->HashType;
         m.tamano = cab->UnpSize | uint64_t(cab->UnpSizeHigh) << 32;
         m.comprimido = cab->PackSize | uint64_t(cab->PackSizeHigh) << 32;
-        m.resultado =
-            u.RARProcessFileW(h, op.operacion, destino.empty() ? nullptr : destino.data(), nullptr);
+        const bool saltado =
+            std::find(op.saltar.begin(), op.saltar.end(), m.nombre) != op.saltar.end();
+        m.resultado = u.RARProcessFileW(h, saltado ? RAR_SKIP : op.operacion,
+                                        destino.empty() ? nullptr : destino.data(), nullptr);
         p.miembros.push_back(m);
         if (m.resultado != 0) {
             p.final = m.resultado;

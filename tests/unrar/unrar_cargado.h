@@ -50,10 +50,11 @@ struct tipo_pasada {
 struct tipo_opciones_pasada {
     unsigned modo = RAR_OM_EXTRACT;
     int operacion = RAR_EXTRACT;
-    std::string password;      // set with RARSetPassword when not empty
-    std::string volumen_nuevo; // answer to a volume question (empty: unchanged)
-    std::string destino;       // host folder
-    bool cancelar = false;     // -1 to the first UCM_PROCESSDATA, as a cancel
+    std::string password;            // set with RARSetPassword when not empty
+    std::string volumen_nuevo;       // answer to a volume question (empty: unchanged)
+    std::string destino;             // host folder
+    bool cancelar = false;           // -1 to the first UCM_PROCESSDATA, as a cancel
+    std::vector<std::string> saltar; // members given RAR_SKIP instead of `operacion`
 };
 
 // Opens, reads every header and processes every member until a non-zero code.
