@@ -1,6 +1,11 @@
-// ZIP extraction speed: a ~500 MB archive of game-like files (many small
-// ones, a few large ones; text-like and already-compressed data) unpacked by
-// descomprime_zip and by `bsdtar -xf`, five runs each.
+// Extraction speed: a ~500 MB tree of game-like files (many small ones, a
+// few large ones; text-like and already-compressed data) as a ZIP archive,
+// a RAR 5 archive and a RAR4 archive, plain and solid, unpacked by the
+// program (descomprime_zip, descomprime_rar) and by `bsdtar -xf`, runs
+// alternated. bsdtar does not read solid RAR4 archives: that one is timed
+// alone, beside the plain RAR4 figure.
+#include "rar_hecho.h"
+
 #include "download/extraccion.h"
 #include "platform/rutas.h"
 
@@ -84,6 +89,57 @@ double medir(const std::function<void()>& f) {
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// Best and median of the runs.
+struct tipo_cifras {
+    double mejor = 0, mediana = 0;
+};
+
+tipo_cifras cifras(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return {t.front(), t[t.size() / 2]};
+}
+
+// Unpacks `archivo` with the program, and with bsdtar when it can read it,
+// `vueltas` times each, alternated (the machine is shared).
+void comparar(const QTemporaryDir& dir, const char* titulo, const QString& archivo,
+              const std::function<void(const QString&, const QString&)>& nuestro, bool con_bsdtar,
+              int vueltas) {
+    std::printf("\n%s: %.1f MB archive\n", titulo, double(QFileInfo(archivo).size()) / 1e6);
+    std::fflush(stdout);
+    std::vector<double> t_nuestro, t_bsdtar;
+    const QString a = dir.filePath("nuestro"), b = dir.filePath("bsdtar");
+    for (int vuelta = 0; vuelta < vueltas; ++vuelta) {
+        QDir(a).removeRecursively();
+        QDir(b).removeRecursively();
+        QDir().mkpath(b);
+        t_nuestro.push_back(medir([&] { nuestro(ruta_windows(archivo), ruta_windows(a)); }));
+        if (con_bsdtar)
+            t_bsdtar.push_back(medir([&] {
+                QProcess::execute("bsdtar", {"-xf", archivo, "-C", b});
+            }));
+        std::printf("run %d: program %.2f s", vuelta + 1, t_nuestro.back());
+        if (con_bsdtar)
+            std::printf(", bsdtar -xf %.2f s", t_bsdtar.back());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    const auto ra = recuento(a);
+    std::printf("written: program %d files %lld bytes", ra.first, (long long)ra.second);
+    const tipo_cifras n = cifras(t_nuestro);
+    if (!con_bsdtar) {
+        std::printf("\nbest:   program %.2f s (bsdtar cannot read it)\n", n.mejor);
+        std::printf("median: program %.2f s\n", n.mediana);
+        return;
+    }
+    const auto rb = recuento(b);
+    std::printf(", bsdtar %d files %lld bytes\n", rb.first, (long long)rb.second);
+    const tipo_cifras s = cifras(t_bsdtar);
+    std::printf("best:   program %.2f s, bsdtar -xf %.2f s, ratio %.2f (goal <= 1.10)\n", n.mejor,
+                s.mejor, n.mejor / s.mejor);
+    std::printf("median: program %.2f s, bsdtar -xf %.2f s, ratio %.2f\n", n.mediana, s.mediana,
+                n.mediana / s.mediana);
+}
+
 } // namespace
 
 int main() {
@@ -93,33 +149,37 @@ int main() {
     std::printf("generating files...\n");
     std::fflush(stdout);
     const qint64 bytes = generar(fuente);
+    std::printf("files: %.1f MB\n", double(bytes) / 1e6);
     if (QProcess::execute("bsdtar", {"-a", "-cf", zip, "-C", fuente, "."}) != 0) {
         std::printf("bsdtar failed to build the archive\n");
         return 1;
     }
-    std::printf("archive: %.1f MB of files, %.1f MB zipped\n", double(bytes) / 1e6,
-                double(QFileInfo(zip).size()) / 1e6);
-    // The machine is shared: alternate the two and report best and median.
-    std::vector<double> nuestro, bsdtar;
-    for (int vuelta = 0; vuelta < 5; ++vuelta) {
-        const QString a = dir.filePath("nuestro"), b = dir.filePath("bsdtar");
-        QDir(a).removeRecursively();
-        QDir(b).removeRecursively();
-        QDir().mkpath(b);
-        const double t1 = medir([&] { descomprime_zip(ruta_windows(zip), ruta_windows(a)); });
-        const double t2 = medir([&] { QProcess::execute("bsdtar", {"-xf", zip, "-C", b}); });
-        std::printf("run %d: descomprime_zip %.2f s, bsdtar -xf %.2f s\n", vuelta + 1, t1, t2);
-        nuestro.push_back(t1);
-        bsdtar.push_back(t2);
+    comparar(
+        dir, "ZIP", zip, [](const QString& a, const QString& d) { descomprime_zip(a, d); }, true,
+        5);
+    QFile::remove(zip);
+    const auto rar = [](const QString& a, const QString& d) { descomprime_rar(a, d); };
+    const struct {
+        const char* titulo;
+        const char* nombre;
+        tipo_rar_banco tipo;
+        bool con_bsdtar;
+    } casos[] = {{"RAR 5", "juego5.rar", tipo_rar_banco::rar5, true},
+                 {"RAR4", "juego4.rar", tipo_rar_banco::rar4, true},
+                 {"RAR4 solid", "juego4s.rar", tipo_rar_banco::rar4_solido, false}};
+    for (const auto& c : casos) {
+        const QString archivo = dir.filePath(c.nombre);
+        if (!escribir_rar(fuente, archivo, c.tipo)) {
+            std::printf("could not write %s\n", c.nombre);
+            return 1;
+        }
+        try {
+            comparar(dir, c.titulo, archivo, rar, c.con_bsdtar, 3);
+        } catch (const std::exception& e) {
+            std::printf("%s: %s\n", c.titulo, e.what());
+            return 1;
+        }
+        QFile::remove(archivo);
     }
-    const auto a = recuento(dir.filePath("nuestro")), b = recuento(dir.filePath("bsdtar"));
-    std::printf("written: descomprime_zip %d files %lld bytes, bsdtar %d files %lld bytes\n",
-                a.first, (long long)a.second, b.first, (long long)b.second);
-    std::sort(nuestro.begin(), nuestro.end());
-    std::sort(bsdtar.begin(), bsdtar.end());
-    std::printf("best:   descomprime_zip %.2f s, bsdtar -xf %.2f s, ratio %.2f (goal <= 1.10)\n",
-                nuestro[0], bsdtar[0], nuestro[0] / bsdtar[0]);
-    std::printf("median: descomprime_zip %.2f s, bsdtar -xf %.2f s, ratio %.2f\n", nuestro[2],
-                bsdtar[2], nuestro[2] / bsdtar[2]);
     return 0;
 }

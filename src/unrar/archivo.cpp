@@ -3,6 +3,8 @@
 #include "bloques.h"
 #include "escritura.h"
 #include "fuentes.h"
+#include "juntar.h"
+#include "platform/entrada_disco.h"
 #include "platform/escritura_disco.h"
 #include "volumenes.h"
 
@@ -153,6 +155,9 @@ void recorrer_volumenes(tipo_archivo_rar& a) {
     if (a.modo == RAR_OM_LIST_INCSPLIT) {
         a.miembros = std::move(partes);
     } else {
+        // Kept for a solid set, which unarr reads joined into one file.
+        if (!a.principal.rar5 && a.volumenes.size() > 1)
+            a.partes = partes;
         bool incompleto = false;
         unir_partes(partes, a.miembros, incompleto);
         if (incompleto && error == 0)
@@ -284,17 +289,25 @@ int elegir_decodificador(tipo_archivo_rar& a) {
     a.con_unarr = pide_unarr(a);
     if (!a.con_unarr)
         return 0;
-    // unarr reads one file from its start: neither a set of volumes nor a
-    // self-extracting program.
-    bool rar5 = false;
-    if (a.volumenes.size() != 1 || buscar_firma_rar(a.volumenes.front(), rar5) != 0 || !hay_unarr())
+    if (!hay_unarr())
         return a.error_lector = ERAR_UNKNOWN_FORMAT;
+    // unarr reads one file from its start: a set of volumes, or an archive
+    // after a self-extracting program, is joined into one first.
+    bool rar5 = false;
     int codigo = 0;
-    a.unarr = abrir_unarr(a.volumenes.front(), a.principal.solido, codigo);
+    std::string ruta = a.volumenes.front();
+    if (a.volumenes.size() > 1 || buscar_firma_rar(ruta, rar5) != 0) {
+        const std::vector<tipo_cabecera_rar>& partes = a.partes.empty() ? a.miembros : a.partes;
+        if (!juntar_volumenes(a.volumenes, partes, a.junta, a.posiciones_junta, codigo))
+            return a.error_lector = codigo;
+        ruta = a.junta;
+    }
+    a.unarr = abrir_unarr(ruta, a.principal.solido, codigo);
     return a.unarr ? 0 : a.error_lector = codigo;
 }
 
-int datos_unarr(tipo_archivo_rar& a, const tipo_cabecera_rar& m, tipo_datos_rar& d) {
+int datos_unarr(tipo_archivo_rar& a, long indice, tipo_datos_rar& d) {
+    const tipo_cabecera_rar& m = a.miembros[size_t(indice)];
     d.miembro.nombre = m.nombre;
     d.miembro.exige_utf8 = true;
     // unarr passes over folders: they have no data.
@@ -302,7 +315,8 @@ int datos_unarr(tipo_archivo_rar& a, const tipo_cabecera_rar& m, tipo_datos_rar&
         d.miembro.clase = clase_miembro::carpeta;
         return 0;
     }
-    if (int e = situar_unarr(*a.unarr, m.posicion, m.tamano))
+    const int64_t posicion = a.junta.empty() ? m.posicion : a.posiciones_junta.at(size_t(indice));
+    if (int e = situar_unarr(*a.unarr, posicion, m.tamano))
         return e;
     tipo_unarr& u = *a.unarr;
     d.leer = [&u](unsigned char* buf, size_t n) { return leer_unarr(u, buf, n); };
@@ -411,6 +425,8 @@ void cerrar_archivo_rar(tipo_archivo_rar* a) {
     if (a->lector)
         archive_read_free(a->lector);
     cerrar_unarr(a->unarr);
+    if (!a->junta.empty())
+        borrar_entrada(a->junta);
     delete a;
 }
 
@@ -447,7 +463,7 @@ int procesar_miembro_rar(tipo_archivo_rar& a, int operacion, const std::string& 
         return e;
     tipo_datos_rar d;
     if (a.con_unarr) {
-        if (int e = datos_unarr(a, m, d))
+        if (int e = datos_unarr(a, indice, d))
             return e;
     } else {
         struct archive_entry* entrada = nullptr;

@@ -35,6 +35,11 @@ struct tipo_archivo_rar {
     bool decodificador_elegido = false;
     bool con_unarr = false;
     tipo_unarr* unarr = nullptr;
+    // A set of volumes (or a self-extracting archive) joined into one file
+    // for unarr, removed at the close; where each member's header is there.
+    std::vector<tipo_cabecera_rar> partes;
+    std::string junta;
+    std::vector<int64_t> posiciones_junta;
     // Caller's settings.
     UNRARCALLBACK callback = nullptr;
     RAR_LPARAM user_data = 0;

@@ -32,8 +32,9 @@ struct tipo_cabecera_rar {
     unsigned tipo_enlace =
         0; // RAR 5 redirection: 1 unix link, 2 windows link, 3 junction, 4 hard link, 5 copy
     std::string destino_enlace;
-    int volumen = 0;      // index of the volume the part is in
-    int64_t posicion = 0; // where its header starts in that volume's file
+    int volumen = 0;             // index of the volume the part is in
+    int64_t posicion = 0;        // where its header starts in that volume's file
+    uint32_t largo_cabecera = 0; // RAR 1.5 - 4.x: the header's size; its data follow it
 };
 
 struct tipo_volumen_rar {

@@ -168,6 +168,7 @@ void anadir_fichero4(tipo_recorrido4& w, const tipo_bloque4& b, tipo_fichero4& c
     m.hora_win = dos_a_filetime(m.hora_dos);
     m.volumen = w.indice;
     m.posicion = w.pos;
+    m.largo_cabecera = b.largo;
     w.vol.miembros.push_back(std::move(m));
 }
 

@@ -115,3 +115,55 @@ QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros, bool solid
     r += bloque4(QByteArray(1, char(0x7b)) + le16(0x4000) + le16(7));
     return r;
 }
+
+namespace {
+
+QByteArray parte4(const tipo_miembro_rar5& m, const QByteArray& datos, unsigned flags,
+                  uint32_t crc) {
+    QByteArray cuerpo(1, char(0x74));
+    cuerpo += le16(uint16_t(0x8000 | flags));
+    cuerpo += le16(uint16_t(32 + m.nombre.size()));
+    cuerpo += le32(uint32_t(datos.size()));   // packed: this part
+    cuerpo += le32(uint32_t(m.datos.size())); // unpacked: the whole member
+    cuerpo += char(3);
+    cuerpo += le32(crc);
+    cuerpo += le32(0x2b210000);
+    cuerpo += char(29);
+    cuerpo += char(0x30);
+    cuerpo += le16(uint16_t(m.nombre.size()));
+    cuerpo += le32(0100644);
+    cuerpo += m.nombre;
+    return bloque4(cuerpo) + datos;
+}
+
+} // namespace
+
+std::vector<QByteArray> hacer_rar4_volumenes(const std::vector<tipo_miembro_rar5>& miembros,
+                                             bool solido) {
+    const size_t n = miembros.size();
+    std::vector<QByteArray> vols(n + 1);
+    for (size_t k = 0; k <= n; ++k) {
+        // Volume, solid, new numbering, first volume.
+        const unsigned flags = 0x0001 | (solido ? 0x0008 : 0) | 0x0010 | (k == 0 ? 0x0100 : 0);
+        vols[k] = QByteArray("Rar!\x1a\x07\x00", 7);
+        vols[k] += bloque4(QByteArray(1, char(0x73)) + le16(uint16_t(flags)) + le16(13) + le16(0) +
+                           le32(0));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const tipo_miembro_rar5& m = miembros[i];
+        const QByteArray primera = m.datos.left(m.datos.size() / 2);
+        const QByteArray segunda = m.datos.mid(primera.size());
+        const unsigned s = solido && i > 0 ? 0x0010 : 0;
+        // A part that goes on in the next volume carries its own CRC; the
+        // last part carries the whole member's.
+        const uint32_t crc_primera = uint32_t(
+            crc32(0, reinterpret_cast<const Bytef*>(primera.constData()), uInt(primera.size())));
+        const uint32_t crc_todo = uint32_t(
+            crc32(0, reinterpret_cast<const Bytef*>(m.datos.constData()), uInt(m.datos.size())));
+        vols[i] += parte4(m, primera, s | 0x0002, crc_primera);
+        vols[i + 1] += parte4(m, segunda, s | 0x0001, crc_todo);
+    }
+    for (size_t k = 0; k <= n; ++k)
+        vols[k] += bloque4(QByteArray(1, char(0x7b)) + le16(k < n ? 0x4001 : 0x4000) + le16(7));
+    return vols;
+}

@@ -19,3 +19,9 @@ QByteArray hacer_rar5(const std::vector<tipo_miembro_rar5>& miembros);
 // marks a solid archive; stored data reads the same either way, but
 // libarchive refuses such an archive.
 QByteArray hacer_rar4(const std::vector<tipo_miembro_rar5>& miembros, bool solido = false);
+
+// A RAR4 set of volumes (stored members, solid or not) in which each member
+// is split in two: its first half ends a volume, its second half opens the
+// next one. Volume k (0-based) is to be named NAME.part<k+1>.rar.
+std::vector<QByteArray> hacer_rar4_volumenes(const std::vector<tipo_miembro_rar5>& miembros,
+                                             bool solido);

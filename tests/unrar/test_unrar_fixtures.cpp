@@ -211,6 +211,76 @@ TEST_P(Solido, MadeHereWithLinksFoldersAndRefusedNames) {
               primero_saltado ? 4 : 5);
 }
 
+// unarr reads one file from its start: a solid set of volumes, or a solid
+// archive after a self-extracting program, is joined for it first, and the
+// joined copy does not stay behind.
+TEST_P(Solido, SetOfVolumesAndSelfExtractingArchive) {
+    const std::vector<tipo_miembro_rar5> miembros = {
+        {"uno.txt", "primer miembro"},
+        {"sub/dos.bin", QByteArray(70000, 'x') + "fin"},
+        {"tres.txt", "tercero y ultimo"}};
+    const QString tmp = QDir::tempPath();
+    const QStringList antes =
+        QDir(tmp).entryList({".tarnyx-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const bool sfx : {false, true}) {
+        SCOPED_TRACE(sfx ? "sfx" : "volumes");
+        QTemporaryDir dir;
+        QString primero;
+        if (sfx) {
+            primero = dir.filePath("juego.exe");
+            QFile f(primero);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("MZ") + QByteArray(3000, '\x90'));
+            f.write(hacer_rar4(miembros, true));
+        } else {
+            const std::vector<QByteArray> vols = hacer_rar4_volumenes(miembros, true);
+            for (size_t k = 0; k < vols.size(); ++k) {
+                QFile f(dir.filePath(QString("juego.part%1.rar").arg(k + 1)));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(vols[k]);
+            }
+            primero = dir.filePath("juego.part1.rar");
+        }
+        tipo_opciones_pasada op;
+        op.destino = dir.filePath("dest").toStdString();
+        op.saltar = GetParam().saltar;
+        for (std::string& n : op.saltar)
+            n = "uno.txt";
+        const tipo_pasada p = pasar(primero.toStdString(), op);
+        EXPECT_EQ(p.apertura, 0);
+        EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
+        EXPECT_TRUE(p.volumenes_pedidos.empty());
+        for (const tipo_miembro_rar5& m : miembros) {
+            QFile g(dir.filePath("dest/" + QString::fromUtf8(m.nombre)));
+            const bool saltado = !op.saltar.empty() && m.nombre == "uno.txt";
+            ASSERT_EQ(g.open(QIODevice::ReadOnly), !saltado) << m.nombre.constData();
+            if (!saltado) {
+                EXPECT_EQ(g.readAll(), m.datos) << m.nombre.constData();
+            }
+        }
+    }
+    EXPECT_EQ(QDir(tmp).entryList({".tarnyx-*"}, QDir::Files | QDir::Hidden | QDir::System), antes);
+}
+
+// A solid set with a part missing is asked for and ends as any set does.
+TEST(SolidoVolumenes, MissingPartIsAskedFor) {
+    QTemporaryDir dir;
+    const std::vector<QByteArray> vols =
+        hacer_rar4_volumenes({{"uno.txt", "primer miembro"}, {"dos.txt", "segundo"}}, true);
+    for (size_t k : {size_t(0), size_t(2)}) {
+        QFile f(dir.filePath(QString("juego.part%1.rar").arg(k + 1)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(vols[k]);
+    }
+    tipo_opciones_pasada op;
+    op.destino = dir.filePath("dest").toStdString();
+    const tipo_pasada p = pasar(dir.filePath("juego.part1.rar").toStdString(), op);
+    EXPECT_EQ(p.final, ERAR_EOPEN);
+    ASSERT_FALSE(p.volumenes_pedidos.empty());
+    EXPECT_TRUE(QString::fromStdString(p.volumenes_pedidos[0]).endsWith("juego.part2.rar"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("dest/uno.txt")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Rar4, Solido,
                          ::testing::Values(tipo_caso_solido{"Todo", {}},
                                            tipo_caso_solido{"PrimeroSaltado", {"stest1.txt"}}),
