@@ -45,8 +45,10 @@ TEST(SinBibliotecaUnrar, EachNewReaderTellsTheLibraryCannotBeLoaded) {
 // user's language, naming the archive and the library; the reader's own box
 // is not shown beside it.
 TEST(SinBibliotecaUnrar, UnpackingSaysItOnceNamingTheArchive) {
-    if (dlopen("libunrar.so", RTLD_NOW | RTLD_NOLOAD))
+    if (void* m = modulo_ya_cargado(nombre_biblioteca_unrar())) {
+        cerrar_modulo(m);
         GTEST_SKIP() << "library already loaded in this process";
+    }
     base_temporal base;
     guion.limpiar();
     idioma_ind = idioma_aleman;
@@ -58,10 +60,11 @@ TEST(SinBibliotecaUnrar, UnpackingSaysItOnceNamingTheArchive) {
     } catch (const error_extraccion_explicada& e) {
         visto = QString::fromUtf8(e.what());
     }
-    EXPECT_EQ(visto,
-              con_detalle(
-                  texto_propio(tipo_texto::rar_sin_biblioteca).arg("rar5_plain.rar", "libunrar.so"),
-                  "unable to load DLL: libunrar.so"));
+    const QString biblioteca = QString::fromUtf8(nombre_biblioteca_unrar());
+    EXPECT_EQ(
+        visto,
+        con_detalle(texto_propio(tipo_texto::rar_sin_biblioteca).arg("rar5_plain.rar", biblioteca),
+                    "unable to load DLL: " + biblioteca));
     EXPECT_TRUE(visto.startsWith(QString::fromUtf8("\"rar5_plain.rar\" konnte nicht")));
     EXPECT_EQ(guion.mensajes(), 0);
     idioma_ind = idioma_espanol;

@@ -3,9 +3,8 @@
 #include "modulos.h"
 #include "platform/biblioteca_unrar.h"
 
-#include <algorithm>
-
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <zlib.h>
 
