@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -142,7 +143,9 @@ void comparar(const QTemporaryDir& dir, const char* titulo, const QString& archi
 
 } // namespace
 
-int main() {
+// "bench_extract rar" leaves the ZIP archive out.
+int main(int argc, char** argv) {
+    const bool solo_rar = argc > 1 && std::string(argv[1]) == "rar";
     QTemporaryDir dir(QDir::tempPath() + "/bench_extract-XXXXXX");
     const QString fuente = dir.filePath("fuente");
     const QString zip = dir.filePath("juego.zip");
@@ -150,14 +153,16 @@ int main() {
     std::fflush(stdout);
     const qint64 bytes = generar(fuente);
     std::printf("files: %.1f MB\n", double(bytes) / 1e6);
-    if (QProcess::execute("bsdtar", {"-a", "-cf", zip, "-C", fuente, "."}) != 0) {
-        std::printf("bsdtar failed to build the archive\n");
-        return 1;
+    if (!solo_rar) {
+        if (QProcess::execute("bsdtar", {"-a", "-cf", zip, "-C", fuente, "."}) != 0) {
+            std::printf("bsdtar failed to build the archive\n");
+            return 1;
+        }
+        comparar(
+            dir, "ZIP", zip, [](const QString& a, const QString& d) { descomprime_zip(a, d); },
+            true, 5);
+        QFile::remove(zip);
     }
-    comparar(
-        dir, "ZIP", zip, [](const QString& a, const QString& d) { descomprime_zip(a, d); }, true,
-        5);
-    QFile::remove(zip);
     const auto rar = [](const QString& a, const QString& d) { descomprime_rar(a, d); };
     const struct {
         const char* titulo;

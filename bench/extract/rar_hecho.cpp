@@ -7,7 +7,10 @@
 namespace {
 
 QByteArray le16(uint16_t v) {
-    return QByteArray{char(v & 0xff), char(v >> 8)};
+    QByteArray r;
+    r += char(v & 0xff);
+    r += char(v >> 8);
+    return r;
 }
 
 QByteArray le32(uint32_t v) {

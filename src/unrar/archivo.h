@@ -40,6 +40,9 @@ struct tipo_archivo_rar {
     std::vector<tipo_cabecera_rar> partes;
     std::string junta;
     std::vector<int64_t> posiciones_junta;
+    // Writing: a block for the data and the target folder last created.
+    std::vector<unsigned char> bloque;
+    std::string raiz_creada;
     // Caller's settings.
     UNRARCALLBACK callback = nullptr;
     RAR_LPARAM user_data = 0;

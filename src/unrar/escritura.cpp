@@ -44,6 +44,9 @@ bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, 
     std::string ruta = raiz;
     for (const std::string& p : c) {
         ruta += "/" + p;
+        // Most members go into folders that earlier ones made.
+        if (entrada_disco(ruta) == tipo_entrada_disco::carpeta)
+            continue;
         bool ya_estaba = false;
         if (!crear_carpeta_host(ruta, ya_estaba) &&
             entrada_disco(ruta) != tipo_entrada_disco::carpeta)
@@ -76,12 +79,15 @@ int escribir_fichero(const tipo_cabecera_rar& m, tipo_datos_rar& d, tipo_salida_
         if (fd < 0)
             return ERAR_ECREATE;
     }
-    std::vector<unsigned char> buf(bloque);
+    std::vector<unsigned char> propio;
+    std::vector<unsigned char>& buf = s.bloque ? *s.bloque : propio;
+    if (buf.size() < bloque)
+        buf.resize(bloque);
     uLong crc = crc32(0, nullptr, 0);
     uint64_t total = 0;
     int error = 0;
     for (;;) {
-        const int64_t n = d.leer(buf.data(), buf.size());
+        const int64_t n = d.leer(buf.data(), bloque);
         if (n < 0) {
             error = int(-n);
             s.lector_roto = true;
@@ -151,8 +157,10 @@ int escribir_miembro(const tipo_cabecera_rar& m, tipo_datos_rar& d, tipo_salida_
             raiz = s.destino.empty() ? std::string(".") : s.destino;
             while (raiz.size() > 1 && raiz.back() == '/')
                 raiz.pop_back();
-            if (!crear_cadena(raiz))
+            if ((!s.raiz_creada || *s.raiz_creada != raiz) && !crear_cadena(raiz))
                 return ERAR_ECREATE;
+            if (s.raiz_creada)
+                *s.raiz_creada = raiz;
             // A hard link whose file is missing is an error the caller hears of;
             // refused members are left out, as the other members are still wanted.
             if (miembro.clase == clase_miembro::enlace_duro && nombre_seguro(miembro.objetivo) &&

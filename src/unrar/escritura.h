@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct archive;
 
@@ -25,6 +26,11 @@ struct tipo_salida_rar {
     RAR_LPARAM user_data = 0;
     PROCESSDATAPROC process_data_proc = nullptr;
     bool lector_roto = false; // out: the decoder failed, later members cannot be read
+    // Kept by the caller from one member to the next, so that thousands of
+    // small members do not each allocate and clear a block, nor create the
+    // same target folder again.
+    std::vector<unsigned char>* bloque = nullptr;
+    std::string* raiz_creada = nullptr;
 };
 
 // What the decoder (libarchive or unarr) tells of a member beside its
