@@ -482,6 +482,7 @@ int procesar_miembro_rar(tipo_archivo_rar& a, int operacion, const std::string& 
     s.process_data_proc = a.process_data_proc;
     s.bloque = &a.bloque;
     s.raiz_creada = &a.raiz_creada;
+    s.carpetas = &a.carpetas;
     const int r = escribir_miembro(m, d, s);
     // unarr keeps its own state: a failed member of a solid archive fails
     // the ones after it there.

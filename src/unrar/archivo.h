@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct archive;
@@ -43,6 +44,7 @@ struct tipo_archivo_rar {
     // Writing: a block for the data and the target folder last created.
     std::vector<unsigned char> bloque;
     std::string raiz_creada;
+    std::unordered_set<std::string> carpetas;
     // Caller's settings.
     UNRARCALLBACK callback = nullptr;
     RAR_LPARAM user_data = 0;

@@ -37,7 +37,8 @@ std::string carpeta_de(const std::string& ruta) {
 
 // Creates the member's folders below `raiz` (the member rule has already
 // made sure that none on the way is a link); false when a file is in the way.
-bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, bool con_ultimo) {
+bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, bool con_ultimo,
+                            const consulta_en_disco& consulta) {
     std::vector<std::string> c = partes_de_nombre(nombre);
     if (!con_ultimo && !c.empty())
         c.pop_back();
@@ -45,7 +46,7 @@ bool crear_carpetas_miembro(const std::string& raiz, const std::string& nombre, 
     for (const std::string& p : c) {
         ruta += "/" + p;
         // Most members go into folders that earlier ones made.
-        if (entrada_disco(ruta) == tipo_entrada_disco::carpeta)
+        if (consulta(ruta) == tipo_entrada_disco::carpeta)
             continue;
         bool ya_estaba = false;
         if (!crear_carpeta_host(ruta, ya_estaba) &&
@@ -166,8 +167,18 @@ int escribir_miembro(const tipo_cabecera_rar& m, tipo_datos_rar& d, tipo_salida_
             if (miembro.clase == clase_miembro::enlace_duro && nombre_seguro(miembro.objetivo) &&
                 entrada_disco(ruta_debajo(raiz, miembro.objetivo)) == tipo_entrada_disco::nada)
                 return ERAR_EREFERENCE;
-            if (!miembro_admitido(raiz, miembro, entrada_disco) ||
-                !crear_carpetas_miembro(raiz, m.nombre, miembro.clase == clase_miembro::carpeta))
+            // What the disk holds, remembering the folders already seen.
+            const consulta_en_disco consulta = [&s](const std::string& r) {
+                if (s.carpetas && s.carpetas->count(r))
+                    return tipo_entrada_disco::carpeta;
+                const tipo_entrada_disco e = entrada_disco(r);
+                if (s.carpetas && e == tipo_entrada_disco::carpeta)
+                    s.carpetas->insert(r);
+                return e;
+            };
+            if (!miembro_admitido(raiz, miembro, consulta) ||
+                !crear_carpetas_miembro(raiz, m.nombre, miembro.clase == clase_miembro::carpeta,
+                                        consulta))
                 return ERAR_SUCCESS;
             ruta = ruta_debajo(raiz, m.nombre);
         }

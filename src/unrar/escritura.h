@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct archive;
@@ -31,6 +32,10 @@ struct tipo_salida_rar {
     // same target folder again.
     std::vector<unsigned char>* bloque = nullptr;
     std::string* raiz_creada = nullptr;
+    // Host paths already seen to be real folders in this extraction. None of
+    // them can become a link meanwhile: a member never takes a folder's
+    // place.
+    std::unordered_set<std::string>* carpetas = nullptr;
 };
 
 // What the decoder (libarchive or unarr) tells of a member beside its
