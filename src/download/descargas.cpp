@@ -184,6 +184,20 @@ bool desempaquetar(const QString& destino, const QString& archivo, bool* cancela
     }
 }
 
+// A game's RAR archive just fetched: false, after saying why (or after the
+// user's cancel), when it cannot be unpacked. It stays on disk as fetched.
+bool rar_sano(const QString& archivo) {
+    try {
+        comprobar_rar(archivo);
+        return true;
+    } catch (const trabajo_cancelado&) {
+        return false;
+    } catch (const error_extraccion& e) {
+        informar_descompresion(archivo, e);
+        return false;
+    }
+}
+
 // Extras the server does not have are no fault; extras that arrived but
 // could not be unpacked are (reported).
 enum class tipo_extras { bien, no_desempaquetados, cancelados };
@@ -247,6 +261,13 @@ void aceptar() {
             // would be taken first and never match the catalogue again.
             if (zip_rechazado && existe_fichero(zip))
                 borrar_fichero(zip);
+            // An archive that cannot be unpacked is said now, as the launch
+            // would say it, and is not taken for a game on disk.
+            if (!rar_sano(main_config.dir_zip + x + ".rar")) {
+                comprobar_juegos();
+                mostrar_juegos();
+                return;
+            }
         }
         // The game is on disk: extras that cannot be unpacked are reported
         // but do not undo its download. Cancelled extras stop the workflow

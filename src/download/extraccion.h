@@ -23,6 +23,11 @@ void descomprime_zip(const QString& archivo, const QString& destino);
 // whole: not a RAR archive, damaged, a part of the set missing, protected by
 // a password, or the RAR library missing; the members written before stay.
 void descomprime_rar(const QString& archivo, const QString& destino);
+// A RAR archive just fetched, looked at without unpacking it (its headers
+// only, with the busy window up): throws error_extraccion_explicada, worded
+// as descomprime_rar words it, when it is no RAR archive, its headers are
+// damaged, it is protected by a password or the RAR library is missing.
+void comprobar_rar(const QString& archivo);
 // Extracts a just-downloaded ZIP file and deletes it. A file that is not a
 // ZIP archive is deleted too, and thrown as error_extraccion; a damaged one
 // is kept for another try. Each member takes its place only when whole, so

@@ -155,3 +155,42 @@ void descomprime_rar(const QString& archivo, const QString& destino) {
     t.comprobar();
     throw error_extraccion_explicada(texto_fallo(archivo, fallo).toStdString());
 }
+
+void comprobar_rar(const QString& archivo) {
+    tipo_trabajo t(modo_comprobacion);
+    t.poner_nombre(archivo);
+    tipo_fallo_rar fallo;
+    const bool sano = en_trabajador(t, [&] {
+        TRAR rar(nullptr, false);
+        if (!rar.DLLLoaded()) {
+            fallo.biblioteca = false;
+            fallo.fallo_biblioteca = rar.DLLFault();
+            return false;
+        }
+        rar.onNextVolumeRequired = [&](TRARArchive*, const QString& pedido, QString&,
+                                       bool& cancelar) {
+            fallo.volumen = pedido;
+            cancelar = true;
+        };
+        rar.onPasswordRequired = [&](TRARArchive*, const QString&, QByteArray&, bool& cancelar) {
+            fallo.password = true;
+            cancelar = true;
+        };
+        rar.onListFile = [&](TRARArchive* a, const TRARFileItem& f) {
+            fallo.cifrado = fallo.cifrado || f.encrypted;
+            if (t.cancelado)
+                a->abort = true;
+        };
+        const bool r = rar.listArchive(archivo);
+        fallo.apertura = rar.openResult();
+        fallo.codigo = rar.lastResult();
+        fallo.cifrado = fallo.cifrado || rar.archiveInfo().headerEncrypted;
+        if (!r && fallo.apertura == ERAR_BAD_ARCHIVE)
+            fallo.marca = con_marca_rar(archivo);
+        return r && !fallo.cifrado;
+    });
+    if (sano)
+        return;
+    t.comprobar();
+    throw error_extraccion_explicada(texto_fallo(archivo, fallo).toStdString());
+}

@@ -14,6 +14,7 @@
 #include "support/guion.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
@@ -89,6 +90,31 @@ TEST_F(Flujo, ZipRefusedThenRarStored) {
     EXPECT_EQ(games_final[0].zip, 2);
     EXPECT_EQ(redibujados, 1);
     EXPECT_FALSE(guion.descarga_abierta);
+}
+
+// A ".rar" that arrives whole but cannot be unpacked is said at once, as the
+// launch would say it: the download does not count as the game on disk, the
+// dialog stays open, and no extras follow. The file stays as fetched.
+TEST_F(Flujo, RarThatCannotBeUnpackedIsSaidAtOnce) {
+    const struct {
+        const char* fixture;
+        tipo_texto texto;
+    } casos[] = {{"rar5_encrypted_headers.rar", tipo_texto::rar_con_password},
+                 {"rar4_encrypted_data.rar", tipo_texto::rar_con_password},
+                 {"derived/rar4_truncated.rar", tipo_texto::rar_danado}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fixture);
+        QFile f(qEnvironmentVariable("TARNYX_FIXTURES") + "/rar/" + c.fixture);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray rar = f.readAll();
+        srv.poner("JUEGO1.rar", rar);
+        guion.limpiar();
+        guion.botones_descarga = {true, false};
+        EXPECT_FALSE(descargar_juego(0, 1));
+        EXPECT_EQ(guion.errores, QStringList{texto_propio(c.texto).arg("JUEGO1.rar")});
+        EXPECT_EQ(base.leer("zip_games/JUEGO1.rar"), rar);
+        EXPECT_FALSE(pedido("JUEGO1_extra.zip"));
+    }
 }
 
 TEST_F(Flujo, BothRefusedShowOneErrorAndKeepTheDialogOpen) {

@@ -76,11 +76,22 @@ TEST_F(RarViejo, SolidRar4GameIsDownloadedUnpackedAndStarted) {
 TEST_F(RarViejo, DamagedRarGameIsSaidAndNothingStarts) {
     preparar(QStringLiteral("derived/rar4_truncated.rar"));
     grabacion g;
-    descargar();
-    // The archive is unpacked before the emulator is looked at: one message,
-    // in the user's language, naming it, and no start.
-    usuario->esperar(caja(tipo_icono::error, tipo_botones::aceptar,
-                          texto_propio(tipo_texto::rar_danado).arg("PRUEBA.rar")));
+    arrancar();
+    sin_faltas();
+    // Just fetched, its headers already show the damage: said at once, in
+    // the user's language, naming it; it stays as the server gave it.
+    const auto danado = [] {
+        return caja(tipo_icono::error, tipo_botones::aceptar,
+                    texto_propio(tipo_texto::rar_danado).arg("PRUEBA.rar"));
+    };
+    usuario->esperar(password(QStringLiteral("secreto")));
+    usuario->esperar(danado());
+    descargar_con_la_imagen();
+    sin_faltas();
+    EXPECT_TRUE(base->existe(QStringLiteral("zip_games/PRUEBA.rar")));
+    // Launched all the same, it is unpacked before the emulator is looked
+    // at: the same message, and no start.
+    usuario->esperar(danado());
     doble_clic_en_fila(0);
     sin_faltas();
     EXPECT_FALSE(g.hubo_arranque());

@@ -1,5 +1,7 @@
 #include "zip_prueba.h"
 
+#include "rar_hecho.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
@@ -64,5 +66,5 @@ QByteArray zip_con(const QByteArray& texto) {
 }
 
 QByteArray rar_con(const QByteArray& texto) {
-    return QByteArray("Rar!\x1a\x07\x01\x00", 8) + texto;
+    return hacer_rar5({{"CONTENIDO.TXT", texto}});
 }

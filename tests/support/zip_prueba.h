@@ -27,6 +27,6 @@ QByteArray zip_de(const std::vector<std::pair<std::string, QByteArray>>& entrada
 
 // Downloads whose content does not matter, in the form the download checks
 // for by the file's name: a ZIP archive of one file holding the text, the
-// same bytes at every call; and the text after a RAR archive's marker.
+// same bytes at every call; and a RAR 5 archive of one file holding it.
 QByteArray zip_con(const QByteArray& texto);
 QByteArray rar_con(const QByteArray& texto);

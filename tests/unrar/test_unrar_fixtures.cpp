@@ -1,6 +1,6 @@
 // The library over the real RAR fixtures: what decodes comes out whole and
 // checked, what cannot gives the interface's error code, never a short file.
-#include "rar5_hecho.h"
+#include "rar_hecho.h"
 #include "unrar_cargado.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Nothing a RAR archive says can put a file outside the target folder.
 #include "instantanea.h"
-#include "rar5_hecho.h"
+#include "rar_hecho.h"
 #include "unrar_cargado.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "rar5_hecho.h"
+#include "rar_hecho.h"
 
 #include <zlib.h>
 
