@@ -1,9 +1,8 @@
 #include "download/api_client.h"
 
-#include "download/forma_archivo.h"
+#include "download/descarga_fichero.h"
 #include "download/http.h"
 #include "interaccion/trabajo.h"
-#include "platform/fichero_atomico.h"
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
 
@@ -148,50 +147,8 @@ bool TApiClient::logout(QString& mensaje) {
     return false;
 }
 
-namespace {
-
-// The whole download, on the worker: the file is opened, written and put in
-// place there, so the window thread never waits on the disk either. Only a
-// whole 200 reply takes the target's place.
-int descargar_a_fichero(tipo_peticion_http& p, tipo_conexion_http* conexion,
-                        const QString& local_path) {
-    tipo_fichero_atomico fichero(ruta_host(local_path));
-    if (!fichero.abrir())
-        throw error_transferencia(QString("No se puede crear el fichero %1: %2")
-                                      .arg(local_path, fichero.error())
-                                      .toStdString());
-    const tipo_archivo esperado = archivo_por_nombre(local_path);
-    tipo_forma_archivo forma;
-    p.escribir = [&fichero, &forma](const char* datos, size_t largo) {
-        forma.agregar(datos, largo);
-        return fichero.escribir(datos, qint64(largo));
-    };
-    tipo_respuesta_http r;
-    try {
-        r = enviar_peticion(p, conexion);
-    } catch (const error_transferencia&) {
-        if (fichero.fallo_local()) // say which file, not just "write error"
-            throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
-                                          .arg(local_path, fichero.error())
-                                          .toStdString());
-        throw;
-    }
-    if (r.estado != 200)
-        return r.estado;
-    if (!forma.es(esperado))
-        throw error_no_es_archivo(QString("%1: no es un archivo %2")
-                                      .arg(local_path, nombre_de_tipo(esperado))
-                                      .toStdString());
-    if (!fichero.terminar())
-        throw error_transferencia(QString("No se puede escribir el fichero %1: %2")
-                                      .arg(local_path, fichero.error())
-                                      .toStdString());
-    return r.estado;
-}
-
-} // namespace
-
-bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, QString& mensaje) {
+bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, QString& mensaje,
+                              const QString& desempaquetar_en) {
     mensaje.clear();
     if (FToken.isEmpty()) {
         mensaje = "No hay token";
@@ -208,7 +165,8 @@ bool TApiClient::downloadFile(const QString& remoto, const QString& local_path, 
     t.poner_nombre(remoto);
     p.trabajo = &t;
     tipo_conexion_http* c = FConexion.get();
-    FEstado = en_trabajador(t, [&] { return descargar_a_fichero(p, c, local_path); });
+    const tipo_descarga_fichero d{local_path, remoto, desempaquetar_en};
+    FEstado = en_trabajador(t, [&] { return descargar_a_fichero(p, c, d); });
     if (FEstado != 200) {
         mensaje = QString("Error HTTP %1").arg(FEstado);
         return false;

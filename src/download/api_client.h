@@ -11,7 +11,9 @@
 #include "download/http.h"
 
 #include <QString>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 // A transfer that could not be made or finished: no connection, a name or
 // certificate failure, a broken reply, a local file or folder that cannot be
@@ -30,6 +32,20 @@ struct error_no_es_archivo : error_transferencia {
     using error_transferencia::error_transferencia;
 };
 
+// The disk that would hold the file (or the folder it is to be unpacked
+// in) has not the room for it: nothing was written, nothing removed. Sizes
+// in bytes; carpeta is the folder checked, in Windows form.
+struct error_sin_espacio : error_transferencia {
+    error_sin_espacio(int64_t necesario_, int64_t libre_, QString carpeta_, bool desempaquetar_)
+        : error_transferencia("No hay espacio en el disco"), necesario(necesario_), libre(libre_),
+          carpeta(std::move(carpeta_)), desempaquetar(desempaquetar_) {}
+    int64_t necesario;
+    int64_t libre;
+    QString carpeta;
+    // The room counted holds what the unpacking will need.
+    bool desempaquetar;
+};
+
 class TApiClient {
 public:
     TApiClient() = default;
@@ -43,11 +59,17 @@ public:
     // the exchange itself fails.
     bool login(const QString& usuario, const QString& password, QString& mensaje);
     bool logout(QString& mensaje);
-    // Streams the reply into a temporary file beside local_path, which
+    // Streams the reply into a partial file beside local_path, which
     // replaces local_path only when the server answered 200, the body
     // arrived whole and, for a ".zip" or ".rar" file, is that kind of archive
-    // (error_no_es_archivo otherwise); else local_path stays as it was.
-    bool downloadFile(const QString& remoto, const QString& local_path, QString& mensaje);
+    // (error_no_es_archivo otherwise); else local_path stays as it was. A
+    // transfer that a fault cut keeps what arrived, and the next call for the
+    // same file asks only for the rest (download/parcial.h); a cancel removes
+    // it. Before writing, the announced size (with as much again in
+    // desempaquetar_en, the folder the file is to be unpacked in, when
+    // given) is checked against the free space: error_sin_espacio.
+    bool downloadFile(const QString& remoto, const QString& local_path, QString& mensaje,
+                      const QString& desempaquetar_en = QString());
 
     // Anonymous queries; "0" whenever the server gives no value. The user's
     // cancel of the checksum query throws trabajo_cancelado; that of the

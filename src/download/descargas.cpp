@@ -29,7 +29,9 @@ namespace {
 // How the last fetch ended, for the steps that follow it: the ".rar" try
 // after a refused ".zip", the pictures after the list. cancelado: the user
 // cancelled the password prompt; detenido: the user stopped the transfer.
-enum class tipo_fallo { ninguno, rechazado, informado, cancelado, detenido };
+// sin_espacio: the disk has not the room (said to the user), so nothing
+// else is tried.
+enum class tipo_fallo { ninguno, rechazado, informado, cancelado, detenido, sin_espacio };
 tipo_fallo ultimo_fallo = tipo_fallo::ninguno;
 
 TApiClient& cliente() {
@@ -106,7 +108,7 @@ tipo_fallo iniciar_sesion(TApiClient& api, const QString& falta) {
 }
 
 tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostrar_error_,
-                         const QString& falta) {
+                         const QString& falta, const QString& desempaquetar_en) {
     TApiClient& api = cliente();
     QString mensaje;
     try {
@@ -125,7 +127,7 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
     }
 
     try {
-        if (!api.downloadFile(remoto, local, mensaje)) {
+        if (!api.downloadFile(remoto, local, mensaje, desempaquetar_en)) {
             // The local path is as it was: a refused file never lands there.
             if (!mostrar_error_)
                 return tipo_fallo::rechazado;
@@ -136,6 +138,12 @@ tipo_fallo traer_fichero(const QString& remoto, const QString& local, bool mostr
         // The old file is as it was; the session stays open on the server
         // until it expires, as after a cut connection.
         return tipo_fallo::detenido;
+    } catch (const error_sin_espacio& e) {
+        mostrar_error(texto_propio(e.desempaquetar ? tipo_texto::espacio_insuficiente_desempaquetar
+                                                   : tipo_texto::espacio_insuficiente)
+                          .arg(nombre_de_fichero(remoto), tamano_legible(e.necesario),
+                               ruta_visible(e.carpeta), tamano_legible(e.libre)));
+        return tipo_fallo::sin_espacio;
     } catch (const error_no_es_archivo&) {
         // Said even for a file that may be missing on the server: a page in
         // its place is no refusal, and the user can mend the network.
@@ -207,7 +215,8 @@ tipo_extras traer_extras() {
     if (!carpeta_contenida(x))
         return tipo_extras::bien;
     const QString local = main_config.dir_base + "extras\\" + x + "_extra.zip";
-    if (!descargar_fichero(x + "_extra.zip", local, false))
+    if (!descargar_fichero(x + "_extra.zip", local, false, QString(),
+                           main_config.dir_base + "\\extras"))
         return ultimo_fallo == tipo_fallo::detenido ? tipo_extras::cancelados : tipo_extras::bien;
     bool cancelado = false;
     if (desempaquetar(main_config.dir_base + "\\extras", local, &cancelado))
@@ -222,10 +231,11 @@ void aceptar() {
         // only repeat the first one's prompt or error: every fault of the
         // list, a refusal included, is reported once and ends here.
         const QString lista = base + "tarnyx_list.zip";
-        if (!descargar_fichero("tarnyx_list.zip", lista, true) || !desempaquetar(base, lista))
+        if (!descargar_fichero("tarnyx_list.zip", lista, true, QString(), base) ||
+            !desempaquetar(base, lista))
             return;
         const QString imagenes = base + "tarnyx_imgs.zip";
-        if (descargar_fichero("tarnyx_imgs.zip", imagenes, false))
+        if (descargar_fichero("tarnyx_imgs.zip", imagenes, false, QString(), main_config.dir_imgs))
             desempaquetar(main_config.dir_imgs, imagenes);
         return; // the list is not a game: no re-check, no result, dialog stays
     }
@@ -251,11 +261,15 @@ void aceptar() {
             return;
         }
         const QString zip = main_config.dir_zip + x + ".zip";
-        if (!descargar_fichero(x + ".zip", zip, false)) {
-            if (ultimo_fallo == tipo_fallo::cancelado || ultimo_fallo == tipo_fallo::detenido)
+        // The launch unpacks a game archive into TEMP: room for that too.
+        const QString temp = base + "TEMP";
+        if (!descargar_fichero(x + ".zip", zip, false, QString(), temp)) {
+            if (ultimo_fallo == tipo_fallo::cancelado || ultimo_fallo == tipo_fallo::detenido ||
+                ultimo_fallo == tipo_fallo::sin_espacio)
                 return;
             const bool zip_rechazado = ultimo_fallo == tipo_fallo::rechazado;
-            if (!descargar_fichero(x + ".rar", main_config.dir_zip + x + ".rar", true))
+            if (!descargar_fichero(x + ".rar", main_config.dir_zip + x + ".rar", true, QString(),
+                                   temp))
                 return;
             // The server has switched the game to ".rar": an older ".zip"
             // would be taken first and never match the catalogue again.
@@ -323,8 +337,8 @@ void informar_descompresion(const QString& archivo, const std::exception& e) {
 }
 
 bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error_,
-                       const QString& falta) {
-    ultimo_fallo = traer_fichero(remoto, local, mostrar_error_, falta);
+                       const QString& falta, const QString& desempaquetar_en) {
+    ultimo_fallo = traer_fichero(remoto, local, mostrar_error_, falta, desempaquetar_en);
     return ultimo_fallo == tipo_fallo::ninguno;
 }
 

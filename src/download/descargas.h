@@ -40,10 +40,15 @@ void aceptar_descarga();
 // logout always is. A password the server refuses is reported as such and
 // asked for again until it is accepted or the prompt is cancelled (which
 // ends the fetch quietly). The local path is left as it was unless the whole
-// file arrived. falta, when given, names in the error dialog what the file
-// would have brought.
+// file arrived; a transfer cut by a fault is resumed by the next call for the
+// same file. falta, when given, names in the error dialog what the file would
+// have brought. desempaquetar_en, when given, is the folder the file will be
+// unpacked in: the free-space check counts room for that too, and a file
+// that does not fit is reported in the interface language, with nothing
+// written.
 bool descargar_fichero(const QString& remoto, const QString& local, bool mostrar_error,
-                       const QString& falta = QString());
+                       const QString& falta = QString(),
+                       const QString& desempaquetar_en = QString());
 
 // Whether the last descargar_fichero ended because the user stopped its
 // transfer (the busy window's Cancel): the workflow then stops without a

@@ -9,6 +9,7 @@ namespace {
 const char prefijo_rar[] = "Rar!\x1a\x07";
 const qsizetype largo_marca = 8;
 const int64_t maximo_sfx = 4 << 20;
+static_assert(tipo_forma_archivo::inicio_visto == maximo_sfx + largo_marca);
 
 // Where a whole RAR marker starts in datos at or after desde; -1 when none.
 qsizetype buscar_marca_rar(const QByteArray& datos, qsizetype desde) {
@@ -58,6 +59,13 @@ void tipo_forma_archivo::agregar(const char* datos, size_t largo) {
     }
     if (cola_.size() > 2 * cola_zip)
         cola_.remove(0, cola_.size() - cola_zip);
+}
+
+void tipo_forma_archivo::saltar(int64_t largo) {
+    if (largo <= 0)
+        return;
+    cola_.clear();
+    vistos_ += largo;
 }
 
 bool tipo_forma_archivo::es(tipo_archivo tipo) const {

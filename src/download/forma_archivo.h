@@ -27,7 +27,14 @@ bool tiene_fin_zip(const QByteArray& cola);
 // self-extracting program of up to 4 MiB).
 class tipo_forma_archivo {
 public:
+    // The first bytes a RAR marker may take (after an SFX program of up to
+    // 4 MiB); past them only the last bytes count.
+    static constexpr int64_t inicio_visto = (4 << 20) + 8;
+
     void agregar(const char* datos, size_t largo);
+    // Bytes of the file that are not looked at (the middle of a partial
+    // download written earlier): they count for the position only.
+    void saltar(int64_t largo);
     bool es(tipo_archivo tipo) const;
 
 private:

@@ -8,7 +8,8 @@
 #include "platform/rutas.h"
 #include "settings/config.h"
 
-#include <chrono>
+#include <algorithm>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -69,18 +70,84 @@ CURLcode anadir_confianza(CURL*, void* ssl_ctx, void* parametro) {
 }
 
 struct contexto {
-    const tipo_peticion_http* peticion;
+    const tipo_peticion_http* peticion = nullptr;
     QByteArray cuerpo;
-    std::chrono::steady_clock::time_point ultimo_progreso{};
     bool demasiado_grande = false;
+    // The head of the reply being read (a "100 Continue" starts another).
+    tipo_cabecera_respuesta cabecera;
+    bool cabecera_entera = false;
+    int64_t previos = 0; // bytes of the file before this body
+    // What a callback threw: it may not cross libcurl's C frames.
+    std::exception_ptr excepcion;
 };
+
+// The number a header gives, when it is all digits and fits.
+int64_t numero_de(const QByteArray& v) {
+    if (v.isEmpty() || v.size() > 18)
+        return -1;
+    int64_t n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+size_t al_recibir_cabecera(char* datos, size_t, size_t largo, void* p) {
+    auto* ctx = static_cast<contexto*>(p);
+    const QByteArray linea = QByteArray(datos, qsizetype(largo)).trimmed();
+    tipo_cabecera_respuesta& c = ctx->cabecera;
+    if (linea.startsWith("HTTP/")) {
+        c = {};
+        ctx->cabecera_entera = false;
+        const QList<QByteArray> partes = linea.split(' ');
+        c.estado = partes.size() > 1 ? int(numero_de(partes[1])) : 0;
+        return largo;
+    }
+    if (!linea.isEmpty()) {
+        const qsizetype dos_puntos = linea.indexOf(':');
+        if (dos_puntos <= 0)
+            return largo;
+        const QByteArray nombre = linea.left(dos_puntos).trimmed().toLower();
+        const QByteArray valor = linea.mid(dos_puntos + 1).trimmed();
+        if (nombre == "content-length")
+            c.largo = numero_de(valor);
+        else if (nombre == "content-range")
+            c.rango = valor;
+        else if (nombre == "etag")
+            c.etag = valor;
+        else if (nombre == "last-modified")
+            c.modificado = valor;
+        return largo;
+    }
+    // The empty line ends a head; only a final one (not 1xx) is the reply's.
+    if (c.estado < 200 || ctx->cabecera_entera)
+        return largo;
+    ctx->cabecera_entera = true;
+    if (!ctx->peticion->al_empezar)
+        return largo;
+    try {
+        ctx->previos = ctx->peticion->al_empezar(c);
+    } catch (...) {
+        ctx->excepcion = std::current_exception();
+        return 0;
+    }
+    return ctx->previos < 0 ? 0 : largo;
+}
 
 size_t al_recibir(char* datos, size_t, size_t largo, void* p) {
     auto* ctx = static_cast<contexto*>(p);
     if (ctx->peticion->trabajo && ctx->peticion->trabajo->cancelado)
         return 0;
-    if (ctx->peticion->escribir)
-        return ctx->peticion->escribir(datos, largo) ? largo : 0;
+    if (ctx->peticion->escribir) {
+        try {
+            return ctx->peticion->escribir(datos, largo) ? largo : 0;
+        } catch (...) {
+            ctx->excepcion = std::current_exception();
+            return 0;
+        }
+    }
     // A server that announces no length is stopped here.
     if (ctx->cuerpo.size() + int64_t(largo) > limites_respuesta.bytes) {
         ctx->demasiado_grande = true;
@@ -93,9 +160,11 @@ size_t al_recibir(char* datos, size_t, size_t largo, void* p) {
 int al_progresar(void* p, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t) {
     auto* ctx = static_cast<contexto*>(p);
     tipo_trabajo* t = ctx->peticion->trabajo;
-    // Two stores: the busy window reads them at its own pace.
-    t->hechos.store(int64_t(recibidos), std::memory_order_relaxed);
-    t->total.store(int64_t(total), std::memory_order_relaxed);
+    // Two stores: the busy window reads them at its own pace. A resumed
+    // download counts the bytes it already had.
+    const int64_t previos = std::max<int64_t>(ctx->previos, 0);
+    t->hechos.store(previos + int64_t(recibidos), std::memory_order_relaxed);
+    t->total.store(total > 0 ? previos + int64_t(total) : 0, std::memory_order_relaxed);
     return t->cancelado ? 1 : 0;
 }
 
@@ -226,7 +295,8 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
     certificados_extra& extra = *k.extra;
     QByteArray& pem = k.pem;
     char error[CURL_ERROR_SIZE] = {};
-    contexto ctx{&peticion, {}, {}};
+    contexto ctx;
+    ctx.peticion = &peticion;
 
     api.easy_setopt(c, CURLOPT_URL, url.constData());
     // The queries are addressed as "//api/...": keep the path exactly.
@@ -253,6 +323,10 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
     }
     api.easy_setopt(c, CURLOPT_WRITEFUNCTION, al_recibir);
     api.easy_setopt(c, CURLOPT_WRITEDATA, &ctx);
+    if (peticion.al_empezar) {
+        api.easy_setopt(c, CURLOPT_HEADERFUNCTION, al_recibir_cabecera);
+        api.easy_setopt(c, CURLOPT_HEADERDATA, &ctx);
+    }
     if (peticion.trabajo) {
         api.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, al_progresar);
         api.easy_setopt(c, CURLOPT_XFERINFODATA, &ctx);
@@ -285,6 +359,8 @@ tipo_respuesta_http enviar_peticion(const tipo_peticion_http& peticion,
     const CURLcode r = realizar(api, c, k.multi.get(), peticion.trabajo);
     if (peticion.trabajo)
         peticion.trabajo->comprobar();
+    if (ctx.excepcion)
+        std::rethrow_exception(ctx.excepcion);
     if (ctx.demasiado_grande || r == CURLE_FILESIZE_EXCEEDED)
         throw error_transferencia(QString("La respuesta de %1 supera %2 bytes")
                                       .arg(peticion.servidor)

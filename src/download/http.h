@@ -16,6 +16,16 @@
 
 class tipo_trabajo;
 
+// The head of a reply: its status and the headers a download acts on, as the
+// server sent them (outside input: whoever uses one checks it).
+struct tipo_cabecera_respuesta {
+    int estado = 0;
+    int64_t largo = -1;    // Content-Length; -1 when not given or not a number
+    QByteArray rango;      // Content-Range
+    QByteArray etag;       // ETag
+    QByteArray modificado; // Last-Modified
+};
+
 struct tipo_peticion_http {
     bool post = false;
     QString url;         // url_base + the path, checked to be https
@@ -26,6 +36,12 @@ struct tipo_peticion_http {
     // When set, the reply body goes here as it arrives instead of into
     // memory; returning false stops the transfer with an error.
     std::function<bool(const char* datos, size_t largo)> escribir;
+    // When set, called once the reply's head has arrived and before any byte
+    // of its body: it returns how many bytes of the file come before the
+    // body (a resumed download; the progress counts from there), or a
+    // negative number to end the exchange. What it or escribir throws ends
+    // the exchange and comes out of enviar_peticion.
+    std::function<int64_t(const tipo_cabecera_respuesta&)> al_empezar;
     // The job the exchange runs in: it gets the bytes received and the
     // announced total, and its cancel ends the exchange within a tenth of a
     // second (trabajo_cancelado). Null: not cancellable.

@@ -2,6 +2,7 @@
 // column per language: Spanish, English, German, French, Italian.
 #include "i18n/textos.h"
 
+#include <QLocale>
 #include <cstddef>
 
 namespace {
@@ -167,6 +168,31 @@ constexpr tipo_fila_propia tabla[] = {
       u"Alla libreria RAR \"%1\" manca la funzione \"%2\"; non è utilizzabile."}},
 
     // Starting programs.
+    {espacio_insuficiente,
+     {u"No hay espacio suficiente para descargar \"%1\": hacen falta %2 y en \"%3\" quedan %4 "
+      u"libres. No se ha escrito ni borrado nada; libera espacio y vuelve a intentarlo.",
+      u"There is not enough space to download \"%1\": it needs %2, and \"%3\" has %4 free. "
+      u"Nothing was written or deleted; free some space and try again.",
+      u"Nicht genug Platz, um \"%1\" herunterzuladen: Es werden %2 benötigt, in \"%3\" sind %4 "
+      u"frei. Es wurde nichts geschrieben oder gelöscht; schaffe Platz und versuche es erneut.",
+      u"Pas assez d'espace pour télécharger « %1 » : il faut %2, et « %3 » n'a que %4 de libre. "
+      u"Rien n'a été écrit ni supprimé ; libérez de la place et réessayez.",
+      u"Spazio insufficiente per scaricare \"%1\": servono %2 e in \"%3\" restano %4 liberi. "
+      u"Non è stato scritto né cancellato nulla; libera spazio e riprova."}},
+    {espacio_insuficiente_desempaquetar,
+     {u"No hay espacio suficiente para descargar \"%1\" y descomprimirlo después: hacen falta %2 "
+      u"y en \"%3\" quedan %4 libres. No se ha escrito ni borrado nada; libera espacio y vuelve "
+      u"a intentarlo.",
+      u"There is not enough space to download \"%1\" and unpack it later: it needs %2, and "
+      u"\"%3\" has %4 free. Nothing was written or deleted; free some space and try again.",
+      u"Nicht genug Platz, um \"%1\" herunterzuladen und später zu entpacken: Es werden %2 "
+      u"benötigt, in \"%3\" sind %4 frei. Es wurde nichts geschrieben oder gelöscht; schaffe "
+      u"Platz und versuche es erneut.",
+      u"Pas assez d'espace pour télécharger « %1 » puis le décompresser : il faut %2, et « %3 » "
+      u"n'a que %4 de libre. Rien n'a été écrit ni supprimé ; libérez de la place et réessayez.",
+      u"Spazio insufficiente per scaricare \"%1\" e decomprimerlo in seguito: servono %2 e in "
+      u"\"%3\" restano %4 liberi. Non è stato scritto né cancellato nulla; libera spazio e "
+      u"riprova."}},
     {programa_no_encontrado,
      {u"No se encuentra el programa \"%1\". Comprueba que el emulador está instalado.",
       u"The program \"%1\" cannot be found. Check that the emulator is installed.",
@@ -369,6 +395,9 @@ constexpr tipo_fila_propia tabla[] = {
      {u"%1/s, quedan %2", u"%1/s, %2 left", u"%1/s, noch %2", u"%1/s, %2 restantes",
       u"%1/s, %2 rimanenti"}},
     {ocupado_ficheros, {u"%1 ficheros", u"%1 files", u"%1 Dateien", u"%1 fichiers", u"%1 file"}},
+    {ocupado_reanudando,
+     {u"Reanudando en %1 de %2", u"Resuming at %1 of %2", u"Fortsetzung bei %1 von %2",
+      u"Reprise à %1 sur %2", u"Ripresa da %1 di %2"}},
 
     {detalle, {u"Detalle: %1", u"Details: %1", u"Details: %1", u"Détails : %1", u"Dettagli: %1"}},
 
@@ -458,6 +487,14 @@ QString texto_propio(tipo_texto t, int idioma) {
 
 QString texto_propio(tipo_texto t) {
     return texto_propio(t, idioma_ind);
+}
+
+QString tamano_legible(int64_t bytes) {
+    static constexpr QLocale::Language lenguas[num_idiomas] = {
+        QLocale::Spanish, QLocale::English, QLocale::German, QLocale::French, QLocale::Italian};
+    const QLocale::Language lengua =
+        idioma_ind < num_idiomas ? lenguas[idioma_ind] : QLocale::English;
+    return QLocale(lengua).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString con_detalle(const QString& frase, const QString& detalle) {

@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <span>
 
 enum class tipo_texto : int {
@@ -42,6 +43,9 @@ enum class tipo_texto : int {
     rar_formato,        // %1 the archive's file name
     rar_sin_biblioteca, // %1 the archive's file name, %2 the library's
     rar_sin_funcion,    // %1 the library's file name, %2 the missing call
+    // %1 the file's name, %2 the room it needs, %3 the folder, %4 the room free
+    espacio_insuficiente,
+    espacio_insuficiente_desempaquetar, // the same, the room to unpack it counted
 
     // Starting programs.
     programa_no_encontrado, // %1 the program
@@ -94,6 +98,7 @@ enum class tipo_texto : int {
     ocupado_cancelando,  // the user's cancel has been heard
     ocupado_velocidad,   // %1 bytes a second, %2 the time left
     ocupado_ficheros,    // %1 the members written so far
+    ocupado_reanudando,  // %1 the bytes there were, %2 the whole file's
 
     // The line that carries a library's own words under a sentence.
     detalle, // %1 those words
@@ -126,6 +131,9 @@ struct tipo_fila_propia {
 
 QString texto_propio(tipo_texto t);
 QString texto_propio(tipo_texto t, int idioma);
+
+// A size in bytes as the active language writes it ("1,2 GB").
+QString tamano_legible(int64_t bytes);
 
 // frase alone when detalle is empty; otherwise frase, an empty line and the
 // detail line in the active language.

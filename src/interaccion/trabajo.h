@@ -52,6 +52,9 @@ public:
     std::atomic<int64_t> hechos{0};
     std::atomic<int64_t> total{0};
     std::atomic<int32_t> miembros{0};
+    // A download that goes on from an earlier try: the bytes it had then (0:
+    // it started from the beginning).
+    std::atomic<int64_t> reanudado{0};
 
     // The file being fetched or the member being written.
     void poner_nombre(const QString& n);

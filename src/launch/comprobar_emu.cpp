@@ -148,7 +148,8 @@ bool comprobar_emu(int32_t motor) {
         }
         const QString falta =
             texto_propio(tipo_texto::falta_paquete).arg(nombre, QString::fromLatin1(p->paquete));
-        bool ok = descargar_fichero(p->paquete, descarga, true, falta);
+        bool ok = descargar_fichero(p->paquete, descarga, true, falta,
+                                    desempaquetar ? carpeta : QString());
         if (!ok && descarga_cancelada()) {
             if (carpeta_nueva)
                 borrar_carpeta_vacia(carpeta);
@@ -190,7 +191,8 @@ bool comprobar_emu(int32_t motor) {
     if (!preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
                    list_descarga[mensaje_emulador_nuevo]))
         return true;
-    if (!descargar_fichero(p->paquete, descarga, true))
+    if (!descargar_fichero(p->paquete, descarga, true, QString(),
+                           desempaquetar ? carpeta : QString()))
         return true; // the installed package stays as it was
     if (desempaquetar) {
         borrar_carpeta_entera(carpeta);

@@ -5,6 +5,7 @@
 #include "catalogue/carga.h"
 #include "catalogue/juegos.h"
 #include "catalogue/vista.h"
+#include "inicio/parciales.h"
 #include "inicio/principal.h"
 #include "interaccion/trabajo.h"
 #include "settings/ajustes.h"
@@ -134,6 +135,7 @@ void TForm1::arrancar() {
     }
     ordenar_juegos();
     mostrar_juegos();
+    limpiar_descargas_parciales();
     Timer3->start();
     arranque_terminado_ = true;
 }

@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -23,13 +22,13 @@ TForm2* Form2 = nullptr;
 namespace {
 
 constexpr int ancho = 300;
-constexpr int alto = 146;
+constexpr int alto = 164;
 constexpr int fuente = 11;
 // Samples older than this no longer count for the speed.
 constexpr int64_t ventana_velocidad_ms = 3000;
 
 QString tamano(int64_t bytes) {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return tamano_legible(bytes);
 }
 
 QString duracion(int64_t segundos) {
@@ -70,13 +69,14 @@ TForm2::TForm2(QWidget* padre) : QWidget(padre) {
     Label2 = etiqueta(this, "Label2", 40, 16, fuente, false);
     Label3 = etiqueta(this, "Label3", 58, 16, fuente, false);
     Label4 = etiqueta(this, "Label4", 76, 16, fuente, false);
+    Label5 = etiqueta(this, "Label5", 94, 16, fuente, false);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
-    colocar(ProgressBar1, 8, 96, ancho - 16, 10);
+    colocar(ProgressBar1, 8, 114, ancho - 16, 10);
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    colocar(Button1, (ancho - 100) / 2, 114, 100, 25);
+    colocar(Button1, (ancho - 100) / 2, 132, 100, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm2::cancelar);
     reloj_ = new QTimer(this);
     reloj_->setInterval(50);
@@ -110,7 +110,7 @@ void TForm2::empezar(tipo_trabajo* t) {
     message_num = t->modo;
     muestras_.clear();
     desde_.start();
-    for (QLabel* l : {Label2, Label3, Label4})
+    for (QLabel* l : {Label2, Label3, Label4, Label5})
         l->clear();
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(0);
@@ -137,6 +137,7 @@ void TForm2::actualizar() {
     const tipo_trabajo& t = *trabajo_;
     const int64_t hechos = t.hechos.load(std::memory_order_relaxed);
     const int64_t total = t.total.load(std::memory_order_relaxed);
+    const int64_t reanudado = t.reanudado.load(std::memory_order_relaxed);
     const QString nombre = t.nombre().section('\\', -1).section('/', -1);
     Label2->setText(
         QFontMetrics(Label2->font()).elidedText(nombre, Qt::ElideMiddle, Label2->width()));
@@ -158,8 +159,15 @@ void TForm2::actualizar() {
         ProgressBar1->setRange(0, 0); // moving to and fro: size not known
     }
 
+    Label5->setText(
+        reanudado > 0 && total > 0
+            ? texto_propio(tipo_texto::ocupado_reanudando).arg(tamano(reanudado), tamano(total))
+            : QString());
+
+    // The speed is this transfer's: the bytes a resumed one had before came
+    // at once.
     const int64_t ahora = desde_.elapsed();
-    muestras_.emplace_back(ahora, hechos);
+    muestras_.emplace_back(ahora, std::max<int64_t>(hechos - reanudado, 0));
     while (muestras_.size() > 2 && ahora - muestras_.front().first > ventana_velocidad_ms)
         muestras_.pop_front();
 

@@ -41,6 +41,7 @@ public:
     QLabel* Label2; // the file or member
     QLabel* Label3; // bytes done and expected, the share
     QLabel* Label4; // speed and time left, or the members written
+    QLabel* Label5; // where a resumed download went on from
     QProgressBar* ProgressBar1;
     QPushButton* Button1; // Cancel
 

@@ -2,17 +2,26 @@
 // the loopback address until it is stopped (Ctrl+C or SIGTERM).
 //
 //   tarnyx-devserver --carpeta DIR [--puerto N] --certificado FILE [--url FILE]
+//                    [--clave FILE] [--velocidad KIB]
 //
 // The certificate made for the run is written to FILE (PEM) so that the
 // launcher can trust it through its "certificado" setting; --url writes the
-// base address once the server listens.
+// base address once the server listens. With --clave the key is kept in that
+// file, and a later start that finds both files serves with them again, as a
+// real server restarted keeps its certificate (the launcher trusts it still).
+// --velocidad sends each download at that many KiB a second at most, so that
+// the server can be stopped by hand half-way through one.
 #include "servidor_descargas.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <semaphore>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -24,15 +33,43 @@ void al_senal(int) {
 
 int uso() {
     std::cerr << "usage: tarnyx-devserver --carpeta DIR [--puerto N] --certificado FILE"
-                 " [--url FILE]\n";
+                 " [--url FILE] [--clave FILE] [--velocidad KIB]\n";
     return 2;
+}
+
+std::string leer(const std::string& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return f ? s.str() : std::string();
+}
+
+// The certificate kept from an earlier start, or a new one (its key then
+// written for the next start, readable by its owner alone).
+tipo_certificado certificado_de(const std::string& certificado, const std::string& clave) {
+    if (!clave.empty()) {
+        tipo_certificado c{leer(certificado), leer(clave)};
+        if (!c.cert_pem.empty() && !c.clave_pem.empty())
+            return c;
+    }
+    tipo_certificado c = crear_certificado();
+    if (!clave.empty()) {
+        std::ofstream f(clave, std::ios::binary | std::ios::trunc);
+        std::filesystem::permissions(clave, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write);
+        f << c.clave_pem;
+        if (!f)
+            throw std::runtime_error("cannot write " + clave);
+    }
+    return c;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string carpeta, certificado, url;
+    std::string carpeta, certificado, url, clave;
     int puerto = 0;
+    long long kib = 0;
     for (int i = 1; i < argc; ++i) {
         auto valor = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
@@ -44,6 +81,10 @@ int main(int argc, char** argv) {
             certificado = v;
         else if (!std::strcmp(argv[i], "--url") && (v = valor()))
             url = v;
+        else if (!std::strcmp(argv[i], "--clave") && (v = valor()))
+            clave = v;
+        else if (!std::strcmp(argv[i], "--velocidad") && (v = valor()) && (kib = std::atoll(v)) > 0)
+            continue;
         else
             return uso();
     }
@@ -51,8 +92,9 @@ int main(int argc, char** argv) {
         return uso();
 
     try {
-        TServidorDescargas servidor(carpeta);
+        TServidorDescargas servidor(carpeta, certificado_de(certificado, clave));
         servidor.guardar_certificado(certificado);
+        servidor.limitar_velocidad(kib * 1024);
         servidor.iniciar(puerto);
         if (!url.empty())
             std::ofstream(url, std::ios::trunc) << servidor.url_base() << '\n';

@@ -99,10 +99,20 @@ std::string token_nuevo() {
     return r;
 }
 
-// Streams a file (or part of it, for a connection cut half-way) without
-// holding it in memory: the benchmark serves a whole gibibyte this way.
+// How a file is sent: which bytes, cut where, how fast.
+struct tipo_envio {
+    uint64_t desde = 0;
+    int64_t largo = -1; // -1: to the end
+    // Close the connection once this many body bytes are sent (-1: never).
+    int64_t cortar_tras = -1;
+    int64_t bytes_por_segundo = 0; // 0: as fast as it goes
+    std::shared_ptr<std::atomic<bool>> parando;
+};
+
+// Streams a file (or part of it) without holding it in memory: the
+// benchmark serves a whole gibibyte this way.
 void servir_fichero(httplib::Response& res, const fs::path& fichero, const std::string& tipo,
-                    int64_t cortar_tras) {
+                    const tipo_envio& envio) {
     auto f = std::shared_ptr<std::FILE>(std::fopen(fichero.c_str(), "rb"), [](std::FILE* p) {
         if (p)
             std::fclose(p);
@@ -113,22 +123,89 @@ void servir_fichero(httplib::Response& res, const fs::path& fichero, const std::
         return;
     }
     std::error_code ec;
-    uint64_t tamano = fs::file_size(fichero, ec);
-    res.set_content_provider(size_t(tamano), tipo,
-                             [f, cortar_tras](size_t desde, size_t largo, httplib::DataSink& sink) {
-                                 if (cortar_tras >= 0 && int64_t(desde) >= cortar_tras)
-                                     return false; // drops the connection mid-body
-                                 static thread_local std::vector<char> buf(1 << 20);
-                                 size_t pedir = std::min(largo, buf.size());
-                                 if (cortar_tras >= 0)
-                                     pedir = std::min(pedir, size_t(cortar_tras - int64_t(desde)));
-                                 if (std::fseek(f.get(), long(desde), SEEK_SET) != 0)
-                                     return false;
-                                 size_t leidos = std::fread(buf.data(), 1, pedir, f.get());
-                                 if (leidos == 0)
-                                     return false;
-                                 return sink.write(buf.data(), leidos);
-                             });
+    const uint64_t tamano = fs::file_size(fichero, ec);
+    const uint64_t largo = envio.largo >= 0 ? uint64_t(envio.largo) : tamano - envio.desde;
+    const auto inicio = std::make_shared<std::chrono::steady_clock::time_point>();
+    res.set_content_provider(
+        size_t(largo), tipo, [f, envio, inicio](size_t desde, size_t n, httplib::DataSink& sink) {
+            const int64_t cortar_tras = envio.cortar_tras;
+            if (cortar_tras >= 0 && int64_t(desde) >= cortar_tras)
+                return false; // drops the connection mid-body
+            if (envio.parando && *envio.parando)
+                return false;
+            static thread_local std::vector<char> buf(1 << 20);
+            size_t pedir = std::min(n, buf.size());
+            if (cortar_tras >= 0)
+                pedir = std::min(pedir, size_t(cortar_tras - int64_t(desde)));
+            if (envio.bytes_por_segundo > 0) {
+                // Paced from the first byte: each piece waits for its time.
+                if (desde == 0)
+                    *inicio = std::chrono::steady_clock::now();
+                pedir = std::min<size_t>(pedir, 64 * 1024);
+                const auto llega =
+                    *inicio + std::chrono::microseconds(
+                                  int64_t(double(desde) * 1e6 / double(envio.bytes_por_segundo)));
+                while (std::chrono::steady_clock::now() < llega) {
+                    if (*envio.parando || !sink.is_writable())
+                        return false;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            }
+            if (std::fseek(f.get(), long(envio.desde + desde), SEEK_SET) != 0)
+                return false;
+            size_t leidos = std::fread(buf.data(), 1, pedir, f.get());
+            if (leidos == 0)
+                return false;
+            return sink.write(buf.data(), leidos);
+        });
+}
+
+// The validators of a file as it is now: a strong ETag of its size and time
+// of change, and that time as an HTTP date.
+struct tipo_validadores {
+    std::string etag;
+    std::string modificado;
+};
+
+tipo_validadores validadores_de(const fs::path& fichero) {
+    using namespace std::chrono;
+    std::error_code ec;
+    const uint64_t tamano = fs::file_size(fichero, ec);
+    const fs::file_time_type cuando = fs::last_write_time(fichero, ec);
+    char etag[64];
+    std::snprintf(etag, sizeof etag, "\"%llx-%llx\"", static_cast<unsigned long long>(tamano),
+                  static_cast<unsigned long long>(cuando.time_since_epoch().count()));
+    static const char* const dias[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const meses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto segundos = floor<seconds>(file_clock::to_sys(cuando));
+    const auto dia = floor<days>(segundos);
+    const year_month_day f{dia};
+    const hh_mm_ss h{segundos - dia};
+    char fecha[40];
+    std::snprintf(fecha, sizeof fecha, "%s, %02u %s %04d %02d:%02d:%02d GMT",
+                  dias[weekday(dia).c_encoding()], unsigned(f.day()),
+                  meses[unsigned(f.month()) - 1], int(f.year()), int(h.hours().count()),
+                  int(h.minutes().count()), int(h.seconds().count()));
+    return {etag, fecha};
+}
+
+// One range of the form "bytes=N-" or "bytes=N-M"; anything else (several
+// ranges, a suffix) is ignored and the whole file sent, as HTTP allows.
+bool leer_rango(const std::string& cabecera, uint64_t& desde, std::optional<uint64_t>& hasta) {
+    const std::string prefijo = "bytes=";
+    if (cabecera.compare(0, prefijo.size(), prefijo) != 0)
+        return false;
+    const std::string r = cabecera.substr(prefijo.size());
+    const size_t guion = r.find('-');
+    if (guion == 0 || guion == std::string::npos ||
+        r.find_first_not_of("0123456789-") != std::string::npos ||
+        r.find('-', guion + 1) != std::string::npos)
+        return false;
+    desde = std::stoull(r.substr(0, guion));
+    if (guion + 1 < r.size())
+        hasta = std::stoull(r.substr(guion + 1));
+    return !hasta || *hasta >= desde;
 }
 
 // Sends the body a piece at a time, pausing before each piece, without
@@ -268,6 +345,10 @@ void TServidorDescargas::olvidar_peticiones() {
 
 void TServidorDescargas::instalar_rutas() {
     auto atender = [this](const httplib::Request& req, httplib::Response& res) {
+        // cpp-httplib would cut every reply of known length to a requested
+        // range itself, even a scripted 200 and whatever "If-Range" says:
+        // the ranges are this server's to answer.
+        const_cast<httplib::Request&>(req).ranges.clear();
         std::string ruta = req.target.substr(0, req.target.find('?'));
         std::optional<tipo_respuesta_guion> guionizada;
         {
@@ -282,11 +363,14 @@ void TServidorDescargas::instalar_rutas() {
                 it->second.pop_front();
             }
         }
+        const int64_t cortar_tras = guionizada ? guionizada->cortar_tras : -1;
+        if (guionizada && guionizada->de_carpeta)
+            guionizada.reset();
         if (guionizada) {
             res.status = guionizada->estado;
             if (!guionizada->fichero.empty())
                 servir_fichero(res, carpeta_ / guionizada->fichero, guionizada->tipo,
-                               guionizada->cortar_tras);
+                               {0, -1, guionizada->cortar_tras, velocidad_, parando_});
             else if (guionizada->trozo > 0)
                 servir_despacio(res, guionizada->cuerpo, guionizada->tipo, guionizada->trozo,
                                 guionizada->pausa_ms);
@@ -386,7 +470,7 @@ void TServidorDescargas::instalar_rutas() {
                 res.set_content(mensaje_json(false, "Fichero no encontrado"), "application/json");
                 return;
             }
-            servir_fichero(res, fichero, "application/octet-stream", -1);
+            servir_descarga(req, res, fichero, cortar_tras);
         } else if (req.method == "GET" && consulta == "/api/version") {
             std::string version = recortar(leer_texto(carpeta_ / "version.txt"));
             if (version.empty()) {
@@ -415,6 +499,42 @@ void TServidorDescargas::instalar_rutas() {
     servidor_->Post(".*", atender);
 }
 
+void TServidorDescargas::servir_descarga(const httplib::Request& req, httplib::Response& res,
+                                         const fs::path& fichero, int64_t cortar_tras) {
+    const tipo_validadores v = validadores_de(fichero);
+    std::error_code ec;
+    const uint64_t tamano = fs::file_size(fichero, ec);
+    res.set_header("ETag", v.etag);
+    if (!v.modificado.empty())
+        res.set_header("Last-Modified", v.modificado);
+    tipo_envio envio{0, -1, cortar_tras, velocidad_, parando_};
+    uint64_t desde = 0;
+    std::optional<uint64_t> hasta;
+    const std::string si_rango = req.get_header_value("If-Range");
+    // A range of the file as it was when the client got its first part: if
+    // the file changed since, the whole of it.
+    const bool mismo = si_rango.empty() || si_rango == v.etag || si_rango == v.modificado;
+    if (rangos_) {
+        res.set_header("Accept-Ranges", "bytes");
+        if (mismo && leer_rango(req.get_header_value("Range"), desde, hasta)) {
+            if (desde >= tamano) {
+                res.status = 416;
+                res.set_header("Content-Range", "bytes */" + std::to_string(tamano));
+                res.set_content(mensaje_json(false, "Rango no valido"), "application/json");
+                return;
+            }
+            const uint64_t ultimo = std::min(hasta.value_or(tamano - 1), tamano - 1);
+            res.status = 206;
+            res.set_header("Content-Range", "bytes " + std::to_string(desde) + "-" +
+                                                std::to_string(ultimo) + "/" +
+                                                std::to_string(tamano));
+            envio.desde = desde;
+            envio.largo = int64_t(ultimo - desde + 1);
+        }
+    }
+    servir_fichero(res, fichero, "application/octet-stream", envio);
+}
+
 int TServidorDescargas::iniciar(int puerto, const std::string& direccion) {
     parar();
     auto leer_pem = [](const std::string& pem, bool es_clave) -> void* {
@@ -432,6 +552,7 @@ int TServidorDescargas::iniciar(int puerto, const std::string& direccion) {
         EVP_PKEY_free(clave);
         throw std::runtime_error("devserver: unreadable certificate or key");
     }
+    *parando_ = false;
     servidor_ = std::make_unique<httplib::SSLServer>(cert, clave);
     X509_free(cert); // the server's context holds its own references
     EVP_PKEY_free(clave);
@@ -453,6 +574,7 @@ int TServidorDescargas::iniciar(int puerto, const std::string& direccion) {
 
 void TServidorDescargas::parar() {
     if (servidor_) {
+        *parando_ = true;
         servidor_->stop();
         if (hilo_.joinable())
             hilo_.join();

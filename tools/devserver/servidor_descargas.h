@@ -10,12 +10,17 @@
 //                   file's CRC-32 in decimal, given by GET //api/crc/<name>
 //
 // Files are read at each request, so a test may change them between calls.
-// Tests can also queue scripted replies for a path (status, body, a
-// connection closed half-way) and read back every request received.
+// A download carries the file's validators (a strong ETag made of its size
+// and time of change, and Last-Modified) and answers a single "Range" with
+// 206 and "Content-Range", unless an "If-Range" names another state of the
+// file (then the whole file, 200). Tests can also queue scripted replies for
+// a path (status, body, a connection closed half-way) and read back every
+// request received.
 #pragma once
 
 #include "certificado_prueba.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -29,7 +34,9 @@
 
 namespace httplib {
 class SSLServer;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 
 struct tipo_respuesta_guion {
     int estado = 200;
@@ -44,6 +51,9 @@ struct tipo_respuesta_guion {
     // pause before each, its length not announced (0: all at once).
     size_t trozo = 0;
     int pausa_ms = 0;
+    // Served by the folder's own logic (its validators, its ranges), only
+    // cut after cortar_tras bytes; the fields above do not apply.
+    bool de_carpeta = false;
 };
 
 struct tipo_peticion {
@@ -82,6 +92,13 @@ public:
     void caducar_sesiones();
     int sesiones_abiertas() const;
 
+    // A server that ignores "Range" (and says so by not sending
+    // "Accept-Ranges"): every download is the whole file, 200.
+    void aceptar_rangos(bool si) { rangos_ = si; }
+    // At most this many bytes a second for each download (0: no limit), so
+    // that a person can stop the server half-way through one.
+    void limitar_velocidad(int64_t bytes_por_segundo) { velocidad_ = bytes_por_segundo; }
+
     // Queues a reply for the next request with this method and path (each
     // queued reply answers one request, before the folder's own logic).
     void guion(const std::string& metodo, const std::string& ruta, tipo_respuesta_guion r);
@@ -100,6 +117,8 @@ private:
     void instalar_rutas();
     bool comprobar_cuenta(const std::string& usuario, const std::string& password) const;
     bool sesion_valida(const std::string& autorizacion);
+    void servir_descarga(const httplib::Request& req, httplib::Response& res,
+                         const std::filesystem::path& fichero, int64_t cortar_tras);
 
     std::filesystem::path carpeta_;
     tipo_certificado certificado_;
@@ -107,6 +126,11 @@ private:
     std::thread hilo_;
     int puerto_ = 0;
     int duracion_ = 3600;
+    std::atomic<bool> rangos_{true};
+    std::atomic<int64_t> velocidad_{0};
+    // Set while stopping: transfers under way are cut, as when a server goes
+    // down, instead of being waited for.
+    std::shared_ptr<std::atomic<bool>> parando_ = std::make_shared<std::atomic<bool>>(false);
 
     mutable std::mutex mutex_;
     std::map<std::string, sesion> sesiones_;
