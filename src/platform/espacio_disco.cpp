@@ -1,12 +1,13 @@
 #include "platform/espacio_disco.h"
 
-#include <mutex>
+#include <QMutex>
+#include <QMutexLocker>
 #include <utility>
 
 namespace {
 
 // Set by tests only; read by the worker that downloads.
-std::mutex cerrojo;
+QMutex cerrojo;
 std::function<tipo_disco(const std::string&)> sustituto;
 
 } // namespace
@@ -14,13 +15,13 @@ std::function<tipo_disco(const std::string&)> sustituto;
 tipo_disco disco_de(const std::string& ruta_host) {
     std::function<tipo_disco(const std::string&)> f;
     {
-        std::lock_guard<std::mutex> l(cerrojo);
+        QMutexLocker l(&cerrojo);
         f = sustituto;
     }
     return f ? f(ruta_host) : disco_del_sistema(ruta_host);
 }
 
 void sustituir_disco_de(std::function<tipo_disco(const std::string&)> f) {
-    std::lock_guard<std::mutex> l(cerrojo);
+    QMutexLocker l(&cerrojo);
     sustituto = std::move(f);
 }

@@ -75,6 +75,14 @@ struct servidor_prueba {
         r.pausa_ms = pausa_ms;
         servidor->guion(metodo, ruta, r);
     }
+    // The next download of this file, served by the folder's own logic
+    // (validators, ranges), drops the connection after that many bytes.
+    void cortar(const std::string& nombre, int64_t tras) const {
+        tipo_respuesta_guion r;
+        r.de_carpeta = true;
+        r.cortar_tras = tras;
+        servidor->guion("GET", "/tarnyx/download/" + nombre, r);
+    }
     int contar(const std::string& metodo, const std::string& ruta) const {
         int n = 0;
         for (const auto& p : servidor->peticiones())

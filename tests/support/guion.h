@@ -21,6 +21,7 @@ struct tipo_trabajo_visto {
     int64_t hechos = 0, total = 0;
     int32_t miembros = 0;
     bool cancelado = false;
+    int64_t reanudado = 0; // a resumed download: the bytes it went on from
 };
 
 // One message box or question as the user saw it.

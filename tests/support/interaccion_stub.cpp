@@ -109,8 +109,8 @@ void esperar_trabajo(tipo_trabajo& t, const std::function<void()>& arrancar) {
         cv.wait_for(l, std::chrono::milliseconds(1), [&] { return !cola.empty(); });
     }
     t.poner_publicar(nullptr);
-    guion.trabajos << tipo_trabajo_visto{t.modo,  t.nombre(), t.hechos,
-                                         t.total, t.miembros, t.cancelado};
+    guion.trabajos << tipo_trabajo_visto{t.modo,     t.nombre(),  t.hechos,   t.total,
+                                         t.miembros, t.cancelado, t.reanudado};
     guion.ocupado << "ocultar";
 }
 

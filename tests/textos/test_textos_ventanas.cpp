@@ -181,10 +181,11 @@ struct tipo_origenes {
             return true;
         if (linea.startsWith(QLatin1String("TOTAL: ")) && numeros.match(linea.mid(7)).hasMatch())
             return true;
-        // Sizes as the locale writes them ("6.0 MB / 9.0 MB  (66 %)").
+        // Sizes as the interface language writes them ("6.0 MB / 9.0 MB
+        // (66 %)", French "6,0 Mo").
         static const QRegularExpression tamanos(
-            QStringLiteral("^[\\d.,]+ (bytes|[kKMGT]i?B)( / [\\d.,]+ (bytes|[kKMGT]i?B)  "
-                           "\\(\\d+ %\\))?$"));
+            QStringLiteral("^[\\d.,]+ (bytes|octets|[kKMGT]i?[Bo])( / [\\d.,]+ "
+                           "(bytes|octets|[kKMGT]i?[Bo])  \\(\\d+ %\\))?$"));
         if (tamanos.match(linea).hasMatch())
             return true;
         if (datos.contains(linea) || contacto.contains(linea))
@@ -331,6 +332,7 @@ TEST_P(TextosVentanas, EveryVisibleTextComesFromATable) {
         t.hechos = 3 << 20;
         t.total = 9 << 20;
         t.miembros = 4;
+        t.reanudado = modo == modo_descarga ? 2 << 20 : 0; // a download that goes on
         if (modo == modo_descarga) // a second of samples before the speed is shown
             QTest::qWait(1100);
         t.hechos = 6 << 20;

@@ -3,19 +3,20 @@
 #include "ventanas.h"
 
 #include "i18n/idiomas.h"
+#include "i18n/textos.h"
 #include "interaccion/trabajo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
 QString tamano(int64_t bytes) {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return tamano_legible(bytes);
 }
 
 } // namespace
@@ -66,6 +67,36 @@ TEST_F(Ventanas, BusyWindowShowsBytesShareAndFileOfADownload) {
     f2->empezar(&nuevo);
     EXPECT_TRUE(f2->Label3->text().isEmpty());
     EXPECT_EQ(f2->ProgressBar1->value(), 0);
+    f2->terminar();
+}
+
+// A download that goes on from an earlier try says so all along, and its
+// speed is that of the bytes coming now.
+TEST_F(Ventanas, BusyWindowSaysWhereAResumedDownloadGoesOnFrom) {
+    ajustes("[opciones]\nidioma=1\n");
+    crear();
+    tipo_trabajo desde_cero(modo_descarga);
+    f2->empezar(&desde_cero);
+    desde_cero.hechos = 1200ll << 20;
+    desde_cero.total = 1500ll << 20;
+    f2->actualizar();
+    EXPECT_TRUE(f2->Label5->text().isEmpty()); // nothing to say
+    f2->terminar();
+
+    tipo_trabajo t(modo_descarga);
+    f2->empezar(&t);
+    t.reanudado = 1200ll << 20;
+    t.hechos = t.reanudado.load();
+    t.total = 1500ll << 20;
+    f2->actualizar();
+    EXPECT_EQ(f2->Label5->text(), QStringLiteral("Resuming at 1.2 GB of 1.5 GB"));
+    QTest::qWait(1100);
+    t.hechos = t.reanudado + (5 << 20);
+    f2->actualizar();
+    // Five megabytes in a second or so, not the gigabyte there was.
+    EXPECT_TRUE(f2->Label4->text().contains(QStringLiteral(" MB/s")))
+        << f2->Label4->text().toStdString();
+    EXPECT_EQ(f2->Label5->text(), QStringLiteral("Resuming at 1.2 GB of 1.5 GB"));
     f2->terminar();
 }
 
