@@ -5,7 +5,9 @@
 // meanwhile: the longest gap between two ticks of a 10 ms timer while the
 // launcher's download runs with its busy window up (as in the program).
 // After the last round, the launcher's download once more over a file that is
-// there, which waits for the disk before it replaces it (no goal).
+// there, which waits for the disk before it replaces it (no goal). Then the
+// same download cut at half by the server going down, and resumed once it is
+// back: what the retry moves, against the whole file.
 //
 //   bench_download [MiB] [rounds]     (defaults: 1024 MiB, 2 rounds)
 //
@@ -61,6 +63,19 @@ bool crear_fichero(const QString& ruta, int64_t bytes) {
     return true;
 }
 
+// Whether two files hold the same bytes (read a block at a time).
+bool iguales(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(1 << 20);
+        if (x.isEmpty() || x != fb.read(x.size()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,20 +106,31 @@ int main(int argc, char** argv) {
     QString bin = qEnvironmentVariable("TARNYX_BIN_DIR");
     if (bin.isEmpty())
         bin = QCoreApplication::applicationDirPath();
+    // The server keeps its certificate across a restart (--clave), as a
+    // real one does, so the resumed download below trusts it still.
     QProcess servidor;
     servidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    servidor.start(bin + "/tarnyx-devserver", {"--carpeta", raiz + "/servidor", "--certificado",
-                                               raiz + "/cert.pem", "--url", raiz + "/url.txt"});
-    QFile url_fichero(raiz + "/url.txt");
-    for (int i = 0; i < 100 && !url_fichero.exists(); ++i)
-        QThread::msleep(50);
-    servidor.waitForReadyRead(5000);
-    if (!url_fichero.open(QIODevice::ReadOnly)) {
+    const auto arrancar_servidor = [&](const QString& puerto) {
+        QFile::remove(raiz + "/url.txt");
+        QStringList args = {"--carpeta", raiz + "/servidor",  "--certificado", raiz + "/cert.pem",
+                            "--clave",   raiz + "/clave.pem", "--url",         raiz + "/url.txt"};
+        if (!puerto.isEmpty())
+            args << "--puerto" << puerto;
+        servidor.start(bin + "/tarnyx-devserver", args);
+        QFile url_fichero(raiz + "/url.txt");
+        for (int i = 0; i < 100 && url_fichero.size() == 0; ++i)
+            QThread::msleep(50);
+        servidor.waitForReadyRead(5000);
+        if (!url_fichero.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(url_fichero.readAll()).trimmed();
+    };
+    url_base = arrancar_servidor(QString());
+    if (url_base.isEmpty()) {
         std::fprintf(stderr, "the local server did not start (%s)\n",
                      qPrintable(bin + "/tarnyx-devserver"));
         return 1;
     }
-    url_base = QString::fromUtf8(url_fichero.readAll()).trimmed();
     certificado = raiz + "/cert.pem";
     usuario = "bench";
 
@@ -253,6 +279,65 @@ int main(int argc, char** argv) {
     };
     const qint64 med_curl = mediana(ms_curl_p), med_tarnyx = mediana(ms_tarnyx_p);
 
+    // A download cut at half by the server going down (the way a restart
+    // or a crash ends it), and the same download once the server is back:
+    // it asks for the rest (Range), so it moves what the partial file did
+    // not hold, in about that share of a whole download's time.
+    const QString reanudada = raiz + "/salida/reanudada.bin";
+    qint64 ms_entera = 0, ms_reanudada = 0;
+    int64_t guardados = 0;
+    {
+        TApiClient cliente;
+        QString msg;
+        if (!cliente.login("bench", "bench", msg)) {
+            std::fprintf(stderr, "login failed\n");
+            return 1;
+        }
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (QFileInfo(reanudada + ".part").size() >= bytes / 2 &&
+                servidor.state() == QProcess::Running)
+                servidor.terminate();
+        });
+        vigia.start(2);
+        QElapsedTimer t;
+        t.start();
+        try {
+            cliente.downloadFile("grande.bin", reanudada, msg);
+        } catch (const std::exception&) {
+            // the cut: what arrived stays beside the target
+        }
+        ms_entera = t.elapsed();
+        vigia.stop();
+        servidor.waitForFinished(5000);
+        guardados = QFileInfo(reanudada + ".part").size();
+    }
+    const QString puerto = url_base.section(':', -1);
+    if (guardados <= 0 || arrancar_servidor(puerto) != url_base) {
+        std::fprintf(stderr, "the cut download kept nothing, or the server did not start again\n");
+        return 1;
+    }
+    {
+        TApiClient cliente;
+        QString msg;
+        QElapsedTimer t;
+        if (!cliente.login("bench", "bench", msg)) {
+            std::fprintf(stderr, "login failed after the restart\n");
+            return 1;
+        }
+        t.start();
+        const bool ok = cliente.downloadFile("grande.bin", reanudada, msg);
+        ms_reanudada = t.elapsed();
+        cliente.logout(msg);
+        if (!ok || !iguales(reanudada, raiz + "/servidor/descargas/grande.bin")) {
+            std::fprintf(stderr, "the resumed download is not the server's file\n");
+            return 1;
+        }
+        QFile::remove(reanudada);
+    }
+    // The first try's time ran up to the cut: scaled to a whole download.
+    const double ms_entera_estimada = double(ms_entera) * double(bytes) / double(guardados);
+
     servidor.terminate();
     servidor.waitForFinished(5000);
 
@@ -268,5 +353,11 @@ int main(int argc, char** argv) {
                 "logout %lld ms, ratio %.2f (goal <= 1.50)\n",
                 rondas_pequenas, static_cast<long long>(med_curl),
                 static_cast<long long>(med_tarnyx), double(med_tarnyx) / double(med_curl));
+    std::printf("cut at half and resumed: the first try kept %.1f MiB of %.1f MiB; the retry "
+                "moved %.1f MiB (%.2f of the file, goal about 0.5, < 0.6) in %lld ms, %.2f of a "
+                "whole download's time at the first try's pace\n",
+                double(guardados) / 1048576.0, double(bytes) / 1048576.0,
+                double(bytes - guardados) / 1048576.0, double(bytes - guardados) / double(bytes),
+                static_cast<long long>(ms_reanudada), double(ms_reanudada) / ms_entera_estimada);
     return 0;
 }
