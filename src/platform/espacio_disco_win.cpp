@@ -5,7 +5,7 @@
 #include <windows.h>
 
 tipo_disco disco_del_sistema(const std::string& ruta_host) {
-    std::wstring ruta = ancha(ruta_host);
+    std::wstring ruta = ruta_ancha(ruta_host);
     for (wchar_t& c : ruta)
         if (c == L'/')
             c = L'\\';
@@ -44,7 +44,7 @@ tipo_disco disco_del_sistema(const std::string& ruta_host) {
 }
 
 bool volcar_a_disco(const std::string& ruta_host) {
-    const HANDLE h = CreateFileW(ancha(ruta_host).c_str(), GENERIC_WRITE,
+    const HANDLE h = CreateFileW(ruta_ancha(ruta_host).c_str(), GENERIC_WRITE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
