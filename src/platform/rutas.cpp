@@ -30,10 +30,17 @@ QString carpeta_windows(const QString& host) {
 
 } // namespace
 
-QString carpeta_programa() {
+QString elegir_carpeta_base(const QString& carpeta_propia) {
     const QString base = QString::fromStdString(so::variable_entorno("TARNYX_BASE"));
-    return carpeta_windows(base.isEmpty() ? QString::fromStdString(so::carpeta_ejecutable())
-                                          : base);
+    if (!base.isEmpty())
+        return carpeta_windows(base);
+    if (so::carpeta_escribible(carpeta_propia.toStdString()))
+        return carpeta_windows(carpeta_propia);
+    return carpeta_windows(QString::fromStdString(so::carpeta_datos_usuario()));
+}
+
+QString carpeta_programa() {
+    return elegir_carpeta_base(QString::fromStdString(so::carpeta_ejecutable()));
 }
 
 QString carpeta_ejecutable() {

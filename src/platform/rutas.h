@@ -23,9 +23,14 @@ QString ruta_windows(const QString& ruta_host);
 QString ruta_visible(const QString& ruta_windows);
 QString ruta_de_visible(const QString& texto);
 
-// The program folder in Windows form with a trailing "\"; TARNYX_BASE (a host
-// folder) overrides it, for tests and the demo.
+// The base folder in Windows form with a trailing "\": TARNYX_BASE (a host
+// folder: tests, the demo, a user's choice) when set; else the program's own
+// folder when the program may write there (a portable copy); else the user's
+// data folder (an installed program), which the caller creates.
 QString carpeta_programa();
+
+// The same choice for a program whose own folder is the host folder given.
+QString elegir_carpeta_base(const QString& carpeta_propia);
 
 // The running program's own folder in Windows form with a trailing "\",
 // whatever TARNYX_BASE says: where the libraries shipped with it are.

@@ -10,6 +10,16 @@ namespace so {
 // Folder of the running program's file, as a host path without a trailing separator.
 std::string carpeta_ejecutable();
 
+// Whether the program may keep its files in this host folder. On POSIX a
+// folder under /usr never counts, even for root: that tree belongs to the
+// package manager and may be mounted read-only.
+bool carpeta_escribible(const std::string& ruta_host);
+
+// The user's own data folder for the program, as a host path without a
+// trailing separator: $XDG_DATA_HOME/tarnyx (~/.local/share/tarnyx by
+// default) on POSIX, %LOCALAPPDATA%\Tarnyx on Windows. Not created here.
+std::string carpeta_datos_usuario();
+
 // Value of an environment variable; empty when unset.
 std::string variable_entorno(const char* nombre);
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <glob.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -32,6 +33,27 @@ std::string carpeta_ejecutable() {
 std::string variable_entorno(const char* nombre) {
     const char* v = std::getenv(nombre);
     return v ? std::string(v) : std::string();
+}
+
+bool carpeta_escribible(const std::string& ruta_host) {
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(ruta_host, ec);
+    const std::string r = ec ? ruta_host : real.string();
+    if (r == "/usr" || r.starts_with("/usr/"))
+        return false;
+    return ::access(r.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string carpeta_datos_usuario() {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
+    const std::string xdg = variable_entorno("XDG_DATA_HOME");
+    if (xdg.starts_with('/'))
+        return (fs::path(xdg) / "tarnyx").lexically_normal().string();
+    std::string casa = variable_entorno("HOME");
+    if (casa.empty())
+        if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir)
+            casa = pw->pw_dir;
+    return (fs::path(casa) / ".local" / "share" / "tarnyx").lexically_normal().string();
 }
 
 namespace {

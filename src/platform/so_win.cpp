@@ -46,6 +46,28 @@ std::string variable_entorno(const char* nombre) {
     return estrecho(v);
 }
 
+bool carpeta_escribible(const std::string& ruta_host) {
+    // Rights on a folder are told reliably only by trying: a file that
+    // vanishes when closed.
+    std::string prueba = ruta_host;
+    if (!prueba.empty() && prueba.back() != '\\' && prueba.back() != '/')
+        prueba += '\\';
+    prueba += "tarnyx-" + std::to_string(GetCurrentProcessId()) + ".tmp";
+    HANDLE h = CreateFileW(ruta_ancha(prueba).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(h);
+    return true;
+}
+
+std::string carpeta_datos_usuario() {
+    std::string local = variable_entorno("LOCALAPPDATA");
+    if (local.empty())
+        local = variable_entorno("USERPROFILE") + "\\AppData\\Local";
+    return local + "\\Tarnyx";
+}
+
 std::string ruta_host(const std::string& ruta_windows) {
     std::string r = ruta_windows;
     for (char& c : r)

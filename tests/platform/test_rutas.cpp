@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Rutas, WindowsFormAndBack) {
     struct caso {
         const char* windows;
@@ -45,6 +47,49 @@ TEST(Rutas, ProgramFolderFollowsTarnyxBase) {
     qputenv("TARNYX_BASE", tmp.path().toUtf8());
     EXPECT_EQ(carpeta_programa(), ruta_windows(tmp.path()) + "\\");
     qunsetenv("TARNYX_BASE");
+}
+
+TEST(Rutas, BaseFolderIsTheProgramFolderOnlyWhenItCanBeWritten) {
+    QTemporaryDir propia, datos, base;
+    const QString usuario = datos.path() + "/tarnyx";
+    qputenv("XDG_DATA_HOME", datos.path().toUtf8());
+    qputenv("LOCALAPPDATA", datos.path().toUtf8());
+    qunsetenv("TARNYX_BASE");
+    // The same folder, whatever the case of its last name on each system.
+    const auto misma = [](const QString& a, const QString& b) {
+        return QDir::cleanPath(ruta_host(a)).toLower() == QDir::cleanPath(ruta_host(b)).toLower();
+    };
+    struct caso {
+        QString carpeta;
+        bool portable;
+    };
+    std::vector<caso> casos = {
+        {propia.path(), true},
+        // A program folder that is gone or cannot be entered.
+        {propia.path() + "/falta", false},
+    };
+    // The tree an installed program lives in, even when root runs it.
+    if (QDir("/usr/bin").exists())
+        casos.push_back({"/usr/bin", false});
+    for (const caso& c : casos) {
+        const QString elegida = elegir_carpeta_base(c.carpeta);
+        EXPECT_TRUE(elegida.endsWith(u'\\')) << qPrintable(c.carpeta);
+        EXPECT_TRUE(misma(elegida, ruta_windows(c.portable ? c.carpeta : usuario)))
+            << qPrintable(c.carpeta) << " -> " << qPrintable(elegida);
+        // TARNYX_BASE wins over both.
+        qputenv("TARNYX_BASE", base.path().toUtf8());
+        EXPECT_EQ(elegir_carpeta_base(c.carpeta), ruta_windows(base.path()) + "\\");
+        qunsetenv("TARNYX_BASE");
+    }
+    // A folder the user may not write: only the file mode stops a user who
+    // is not root.
+    QFile::setPermissions(propia.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(propia.path()).isWritable()) {
+        EXPECT_TRUE(misma(elegir_carpeta_base(propia.path()), ruta_windows(usuario)));
+    }
+    QFile::setPermissions(propia.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("LOCALAPPDATA");
 }
 
 TEST(Rutas, ExecutableFolderIgnoresTarnyxBase) {
