@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes the crafted seeds of fuzz/corpus that no archiver here can make:
 RAR 4 sets split into volumes (joined as the unrar target reads them),
+solid RAR 4 archives and sets (which go to the other decoder),
 members whose data is damaged after a good copy of the same name, links
 that lead nowhere yet or out of the folder, absolute names.
 
@@ -31,7 +32,7 @@ def fichero4(nombre, datos, crc=None, flags=0, host=3, modo=0o100644, completo=N
     entero = datos if completo is None else completo
     if crc is None:
         crc = zlib.crc32(entero if not flags & 0x02 else datos)
-    n = nombre.encode()
+    n = nombre if isinstance(nombre, bytes) else nombre.encode()
     cuerpo = struct.pack("<IIBIIBBHI", len(datos), len(entero), host, crc & 0xFFFFFFFF, 0,
                          20, 0x30, len(n), modo) + n
     return bloque4(0x74, 0x8000 | flags, cuerpo, datos)
@@ -44,20 +45,22 @@ def fin4(flags=0):
 MARCA4 = b"Rar!\x1a\x07\x00"
 
 
-def volumenes_rar4():
-    # Main header: a volume (0x01), new numbering (0x10), first volume (0x100).
+def volumenes_rar4(solido=False):
+    # Main header: a volume (0x01), new numbering (0x10), first volume (0x100),
+    # solid (0x08); members after the first of a solid set say so (0x10).
+    s, m = (0x08, 0x10) if solido else (0, 0)
     texto = bytes(range(256)) * 3
     a, b = texto[:300], texto[300:]
-    v1 = MARCA4 + principal4(0x01 | 0x10 | 0x100) + \
+    v1 = MARCA4 + principal4(0x01 | 0x10 | 0x100 | s) + \
         fichero4("juego/DATOS.BIN", a, crc=zlib.crc32(a), flags=0x02, completo=texto) + fin4(0x01)
-    v2 = MARCA4 + principal4(0x01 | 0x10) + \
-        fichero4("juego/DATOS.BIN", b, crc=zlib.crc32(texto), flags=0x01, completo=texto) + \
-        fichero4("juego/LEEME.TXT", b"hola\r\n") + fin4()
+    v2 = MARCA4 + principal4(0x01 | 0x10 | s) + \
+        fichero4("juego/DATOS.BIN", b, crc=zlib.crc32(texto), flags=0x01 | m, completo=texto) + \
+        fichero4("juego/LEEME.TXT", b"hola\r\n", flags=m) + fin4()
     return v1 + SEPARADOR + v2
 
 
-def rar4(*miembros):
-    return MARCA4 + principal4() + b"".join(miembros) + fin4()
+def rar4(*miembros, flags=0):
+    return MARCA4 + principal4(flags) + b"".join(miembros) + fin4()
 
 
 def enlace4(nombre, texto):
@@ -93,6 +96,15 @@ def zip_con(miembros):
 def main():
     escribir("unrar", "volumes_rar4.bin", variante(volumenes_rar4()))
     escribir("unrar", "volumes_rar4_asked.bin", variante(volumenes_rar4(), propios=False))
+    escribir("unrar", "volumes_rar4_solid.bin", variante(volumenes_rar4(solido=True)))
+    # Solid (main header 0x08, later members 0x10): a link, a name that is not
+    # UTF-8 (an overlong "."), a member named "./".
+    escribir("unrar", "solid_rar4.rar",
+             variante(rar4(fichero4("a.txt", b"primero"),
+                           fichero4("x", b"a.txt", flags=0x10, modo=0o120777),
+                           fichero4(b"\xc0\xae/b.txt", b"nombre", flags=0x10),
+                           fichero4("./", b"la carpeta", flags=0x10),
+                           fichero4("c.txt", b"el ultimo", flags=0x10), flags=0x08)))
     buena = fichero4("a.txt", b"la copia buena")
     rota = fichero4("a.txt", b"la copia rota!", crc=0x12345678)
     # Another member between the two: the same name twice in a row reads as
