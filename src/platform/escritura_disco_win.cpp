@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -46,6 +47,47 @@ int crear_fichero_nuevo(const std::string& ruta, unsigned modo) {
     if (fd < 0)
         CloseHandle(h);
     return fd;
+}
+
+int crear_fichero_temporal(const std::string& ruta, unsigned modo, std::string& temporal) {
+    const size_t barra = ruta.find_last_of("/\\");
+    const std::string carpeta =
+        barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+    // Short, whatever the target's name: a long name plus a suffix could
+    // pass the system's limit. A name taken (by a member of the same
+    // archive, say) is skipped.
+    for (unsigned k = 0; k < 1000; ++k) {
+        temporal = carpeta + ".tarnyx-" + std::to_string(GetCurrentProcessId()) + "-" +
+                   std::to_string(k) + ".tmp";
+        const int fd = crear_fichero_nuevo(temporal, modo);
+        if (fd >= 0)
+            return fd;
+        const DWORD e = GetLastError();
+        if (e != ERROR_FILE_EXISTS && e != ERROR_ALREADY_EXISTS)
+            return -1;
+    }
+    return -1;
+}
+
+bool dar_nombre_final(const std::string& temporal, const std::string& ruta) {
+    const std::wstring origen = ruta_ancha(temporal);
+    const std::wstring destino = ruta_ancha(ruta);
+    // A link in the way is replaced itself; a folder never.
+    if (MoveFileExW(origen.c_str(), destino.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return true;
+    // Files from a game's CD are often read-only, which Windows will not
+    // replace as POSIX does: the file the member replaces loses the
+    // attribute first.
+    const DWORD a = GetFileAttributesW(destino.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY) ||
+        !(a & FILE_ATTRIBUTE_READONLY))
+        return false;
+    if (!SetFileAttributesW(destino.c_str(), a & ~DWORD(FILE_ATTRIBUTE_READONLY)))
+        return false;
+    if (MoveFileExW(origen.c_str(), destino.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return true;
+    SetFileAttributesW(destino.c_str(), a);
+    return false;
 }
 
 bool escribir_todo(int fichero, const unsigned char* datos, size_t n) {

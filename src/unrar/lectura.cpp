@@ -117,7 +117,11 @@ uint32_t filetime_a_dos(uint64_t ft) {
         return 0;
     const time_t s = time_t(ft / ticks_por_segundo - segundos_1601_a_1970);
     struct tm t;
+#ifdef _WIN32
+    if (localtime_s(&t, &s) != 0 || t.tm_year < 80)
+#else
     if (!localtime_r(&s, &t) || t.tm_year < 80)
+#endif
         return 0;
     return uint32_t(t.tm_sec / 2) | uint32_t(t.tm_min) << 5 | uint32_t(t.tm_hour) << 11 |
            uint32_t(t.tm_mday) << 16 | uint32_t(t.tm_mon + 1) << 21 |

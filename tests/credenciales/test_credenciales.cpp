@@ -12,6 +12,7 @@
 #include "download/credenciales.h"
 #include "download/descargas.h"
 #include "settings/ajustes.h"
+#include "settings/config.h"
 #include "support/guion.h"
 
 #include <QDirIterator>

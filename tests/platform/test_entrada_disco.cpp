@@ -128,3 +128,36 @@ TEST(EntradaLarga, WritesReplacesAndRemovesBeyondTheClassicPathLimit) {
     EXPECT_TRUE(borrar_entrada(fichero));
     EXPECT_EQ(entrada_disco(fichero), tipo_entrada_disco::nada);
 }
+
+// A game's files from a CD are often read-only: a member of the same name
+// still takes their place, as on POSIX systems.
+TEST(EntradaLarga, AFinalNameReplacesAReadOnlyFileButNeverAFolder) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString viejo = tmp.filePath("GAME.DAT");
+    QFile f(viejo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("viejo");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::ReadUser));
+    const std::string destino = QDir::toNativeSeparators(viejo).toStdString();
+    std::string temporal;
+    const int n = crear_fichero_temporal(destino, 0644, temporal);
+    ASSERT_GE(n, 0);
+    const unsigned char datos[] = {'n', 'u', 'e', 'v', 'o'};
+    EXPECT_TRUE(escribir_todo(n, datos, sizeof datos));
+    EXPECT_TRUE(cerrar_fichero(n));
+    ASSERT_TRUE(dar_nombre_final(temporal, destino));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "nuevo");
+    f.close();
+
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("CARPETA"));
+    const std::string carpeta = QDir::toNativeSeparators(tmp.filePath("CARPETA")).toStdString();
+    const int m = crear_fichero_temporal(carpeta, 0644, temporal);
+    ASSERT_GE(m, 0);
+    EXPECT_TRUE(cerrar_fichero(m));
+    EXPECT_FALSE(dar_nombre_final(temporal, carpeta));
+    EXPECT_EQ(entrada_disco(carpeta), tipo_entrada_disco::carpeta);
+    EXPECT_TRUE(borrar_entrada(temporal));
+}
