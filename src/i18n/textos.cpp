@@ -285,6 +285,64 @@ constexpr tipo_fila_propia tabla[] = {
       u"Impossibile applicare lo stile visivo \"%1\". Il programma continua con lo stile del "
       u"sistema."}},
 
+    // Saved games of archived games.
+    {partidas_no_guardadas,
+     {u"Tarnyx no ha podido guardar las partidas de \"%1\" en \"%2\", así que la carpeta "
+      u"del juego se queda como está. Comprueba que se puede escribir en esa carpeta y que "
+      u"queda espacio en el disco.",
+      u"Tarnyx could not keep the saved games of \"%1\" in \"%2\", so the game's folder is "
+      u"left as it is. Check that the folder is writable and that the disk has free space.",
+      u"Tarnyx konnte die Spielstände von \"%1\" nicht in \"%2\" sichern; der Ordner des "
+      u"Spiels bleibt deshalb, wie er ist. Prüfe, ob der Ordner beschreibbar ist und ob auf "
+      u"dem Datenträger Platz frei ist.",
+      u"Tarnyx n'a pas pu conserver les parties sauvegardées de « %1 » dans « %2 » ; le "
+      u"dossier du jeu reste donc tel quel. Vérifiez que le dossier est accessible en écriture "
+      u"et qu'il reste de la place sur le disque.",
+      u"Tarnyx non ha potuto conservare i salvataggi di \"%1\" in \"%2\", quindi la cartella "
+      u"del gioco resta com'è. Controlla che la cartella sia scrivibile e che ci sia spazio "
+      u"libero sul disco."}},
+    {partidas_no_devueltas,
+     {u"Tarnyx no ha podido devolver a la carpeta del juego las partidas de \"%1\" que "
+      u"guarda en \"%2\", así que el juego no se ha iniciado: empezaría sin ellas.",
+      u"Tarnyx could not put the saved games of \"%1\" kept in \"%2\" back into the game's "
+      u"folder, so the game was not started: it would have begun without them.",
+      u"Tarnyx konnte die in \"%2\" gesicherten Spielstände von \"%1\" nicht in den Ordner "
+      u"des Spiels zurücklegen; das Spiel wurde deshalb nicht gestartet, es finge ohne sie an.",
+      u"Tarnyx n'a pas pu remettre dans le dossier du jeu les parties de « %1 » conservées "
+      u"dans « %2 » ; le jeu n'a donc pas été lancé : il aurait commencé sans elles.",
+      u"Tarnyx non ha potuto rimettere nella cartella del gioco i salvataggi di \"%1\" "
+      u"conservati in \"%2\", quindi il gioco non è stato avviato: sarebbe partito senza."}},
+    {partidas_no_borradas,
+     {u"Tarnyx no ha podido borrar todas las partidas guardadas de \"%1\" en \"%2\".",
+      u"Tarnyx could not delete every saved game of \"%1\" in \"%2\".",
+      u"Tarnyx konnte nicht alle Spielstände von \"%1\" in \"%2\" löschen.",
+      u"Tarnyx n'a pas pu supprimer toutes les parties sauvegardées de « %1 » dans « %2 ».",
+      u"Tarnyx non ha potuto eliminare tutti i salvataggi di \"%1\" in \"%2\"."}},
+    {partidas_borrar,
+     {u"¿Borrar las partidas guardadas de \"%1\"? El juego volverá a empezar desde sus "
+      u"ficheros originales.",
+      u"Delete the saved games of \"%1\"? The game will start again from its original files.",
+      u"Die Spielstände von \"%1\" löschen? Das Spiel beginnt dann wieder mit seinen "
+      u"ursprünglichen Dateien.",
+      u"Supprimer les parties sauvegardées de « %1 » ? Le jeu repartira de ses fichiers "
+      u"d'origine.",
+      u"Eliminare i salvataggi di \"%1\"? Il gioco ripartirà dai suoi file originali."}},
+    {partidas_resumen_uno,
+     {u"Partidas guardadas: 1 fichero, %1", u"Saved games: 1 file, %1", u"Spielstände: 1 Datei, %1",
+      u"Parties sauvegardées : 1 fichier, %1", u"Salvataggi: 1 file, %1"}},
+    {partidas_resumen,
+     {u"Partidas guardadas: %1 ficheros, %2", u"Saved games: %1 files, %2",
+      u"Spielstände: %1 Dateien, %2", u"Parties sauvegardées : %1 fichiers, %2",
+      u"Salvataggi: %1 file, %2"}},
+    {partidas_abrir,
+     {u"Abrir carpeta", u"Open folder", u"Ordner öffnen", u"Ouvrir le dossier", u"Apri cartella"}},
+    {partidas_quitar, {u"Borrar", u"Delete", u"Löschen", u"Supprimer", u"Elimina"}},
+    {carpeta_no_abre,
+     {u"Tarnyx no ha podido abrir la carpeta \"%1\".", u"Tarnyx could not open the folder \"%1\".",
+      u"Tarnyx konnte den Ordner \"%1\" nicht öffnen.",
+      u"Tarnyx n'a pas pu ouvrir le dossier « %1 ».",
+      u"Tarnyx non ha potuto aprire la cartella \"%1\"."}},
+
     // The game list file.
     {lista_no_legible,
      {u"No se puede leer el fichero \"games.json\".", u"Cannot read the file \"games.json\".",

@@ -62,6 +62,17 @@ enum class tipo_texto : int {
     arrancar_igualmente,  // the question after ficheros_no_escritos at a launch
     estilo_no_aplicado,   // %1 the style names
 
+    // Saved games of archived games.
+    partidas_no_guardadas, // %1 the game's folder, %2 the saves folder
+    partidas_no_devueltas, // %1 the game's folder, %2 the saves folder
+    partidas_no_borradas,  // %1 the game's name, %2 the saves folder
+    partidas_borrar,       // %1 the game's name: the question before deleting
+    partidas_resumen_uno,  // %1 the time of the newest
+    partidas_resumen,      // %1 the number of files, %2 the time of the newest
+    partidas_abrir,        // the button that opens the saves folder
+    partidas_quitar,       // the button that deletes the saves
+    carpeta_no_abre,       // %1 the folder
+
     // The game list file and the faults found in it.
     lista_no_legible,         // the file cannot be read
     lista_no_valida,          // %1 one of the faults below

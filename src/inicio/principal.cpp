@@ -7,6 +7,7 @@
 #include "i18n/idiomas.h"
 #include "i18n/textos.h"
 #include "interaccion/interaccion.h"
+#include "launch/guardado.h"
 #include "launch/ini_config.h"
 #include "platform/ficheros.h"
 #include "platform/nativos.h"
@@ -25,6 +26,9 @@ void form_principal_create() {
     leer_ajustes();
     seleccionar_idioma();
     rellenar_list_descarga();
+    // Games left unpacked by a close while they ran (or by a program that
+    // did not close) have their saves kept now.
+    recoger_partidas_al_arrancar(b);
 
     // The DOSBox start file mounts the program folder as drive C:.
     const QString inicio = cambiar_path(b + "TEMP" + "\\tarnyx.conf");
@@ -72,8 +76,9 @@ void form_principal_create() {
 
 bool form_principal_close() {
     const QString b = main_config.dir_base;
-    if (existe_carpeta(b + "TEMP"))
-        borrar_carpeta_entera(b + "TEMP");
+    // TEMP goes, but for the folders of games still running; what the
+    // others wrote is kept first.
+    recoger_partidas_al_cerrar(b);
     borrar_fichero(b + "extras\\win98\\win98.img");
     borrar_fichero(b + "extras\\win3\\win3.img");
     borrar_fichero(b + "stderr.txt");

@@ -8,8 +8,10 @@
 #include "interaccion/trabajo.h"
 #include "launch/comprobar_emu.h"
 #include "launch/crc32.h"
+#include "launch/guardado.h"
 #include "launch/lanzamiento.h"
 #include "launch/nativo.h"
+#include "launch/partidas.h"
 #include "platform/ficheros.h"
 #include "platform/nombres_miembro.h"
 #include "platform/rutas.h"
@@ -54,15 +56,19 @@ namespace {
 // folder name would leave TEMP.
 std::optional<QString> preparar_archivo(int n, const QString& d, uint8_t k) {
     const QString archivo = main_config.dir_zip + d + (k == 1 ? ".zip" : ".rar");
+    const QString b = main_config.dir_base;
+    // What the game wrote at its last run is kept first, compared with the
+    // archive it was unpacked from, before a new download may replace it.
+    if (carpeta_dentro_de_temp(d) && !guardar_antes_de_vaciar(b, d))
+        return std::nullopt;
     const uint32_t c = juego_crc32(n);
     if (c != 0 && crc32file(archivo) != c)
         descargar_juego(n, 3);
 
     if (!carpeta_dentro_de_temp(d))
         return std::nullopt;
-    const QString t = cambiar_path(main_config.dir_base + "TEMP" + "\\" + d);
-    if (existe_carpeta(t))
-        borrar_carpeta_entera(t);
+    const QString t = cambiar_path(b + "TEMP" + "\\" + d);
+    quitar_carpeta_juego(b, d);
     crear_carpetas(t);
     try {
         if (k == 1)
@@ -77,6 +83,8 @@ std::optional<QString> preparar_archivo(int n, const QString& d, uint8_t k) {
         informar_descompresion(archivo, e); // the launch ends here
         return std::nullopt;
     }
+    if (!devolver_tras_desempaquetar(b, d, archivo))
+        return std::nullopt;
     return cambiar_path("TEMP\\" + d);
 }
 
@@ -141,7 +149,10 @@ void ejecutar(int n) {
         return;
     tipo_lanzamiento l = lanzamiento_de(motor, n, carpeta);
     preparar_nativo(motor, l);
-    realizar_lanzamiento(l);
+    const std::optional<tipo_proceso> proceso = realizar_lanzamiento(l);
+    // A close while the game runs must leave its folder alone.
+    if (proceso && (k == 1 || k == 2))
+        anotar_proceso(main_config.dir_base, d, *proceso);
 }
 
 } // namespace

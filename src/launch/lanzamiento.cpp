@@ -58,7 +58,7 @@ QString texto_error_arranque(const tipo_error_arranque& e) {
     return con_detalle(texto_propio(tipo_texto::programa_no_arranca).arg(e.programa), e.detalle);
 }
 
-void realizar_lanzamiento(const tipo_lanzamiento& l) {
+std::optional<tipo_proceso> realizar_lanzamiento(const tipo_lanzamiento& l) {
     tipo_no_escritos fallos;
     for (const tipo_edicion& e : l.ediciones)
         realizar(e, fallos);
@@ -67,14 +67,18 @@ void realizar_lanzamiento(const tipo_lanzamiento& l) {
     if (!fallos.vacio() &&
         !preguntar(tipo_icono::aviso, tipo_botones::aceptar_cancelar,
                    fallos.texto() + "\n\n" + texto_propio(tipo_texto::arrancar_igualmente)))
-        return;
+        return std::nullopt;
     tipo_error_arranque error;
-    const bool ok =
-        l.nativo
-            ? iniciar_programa_nativo(l.nativo->programa, l.nativo->clave, l.parametros, &error)
-            : iniciar_programa(l.ejecutable, l.parametros, &error, ventana_principal());
-    if (!ok)
+    tipo_proceso proceso;
+    const bool ok = l.nativo ? iniciar_programa_nativo(l.nativo->programa, l.nativo->clave,
+                                                       l.parametros, &error, &proceso)
+                             : iniciar_programa(l.ejecutable, l.parametros, &error,
+                                                ventana_principal(), &proceso);
+    if (!ok) {
         mostrar_error(texto_error_arranque(error));
+        return std::nullopt;
+    }
+    return proceso;
 }
 
 tipo_entrada_motor entrada_motor(int n, const QString& carpeta) {

@@ -7,6 +7,7 @@
 #include "catalogue/juegos.h"
 #include "platform/arranque.h"
 #include "platform/ficheros.h"
+#include "platform/procesos.h"
 #include "settings/config.h"
 #include "settings/opciones.h"
 
@@ -71,11 +72,12 @@ struct tipo_lanzamiento {
 };
 
 // Makes the edits in order, then starts the executable (or the native build,
-// given the adapted parameters) without waiting for it. Files that could not
-// be written stay as they were, and the user is asked whether to start all
-// the same. A program that cannot be started at all is reported in an error
-// box.
-void realizar_lanzamiento(const tipo_lanzamiento& l);
+// given the adapted parameters) without waiting for it, and gives back the
+// started process. Files that could not be written stay as they were, and
+// the user is asked whether to start all the same (nothing is given back if
+// not). A program that cannot be started at all is reported in an error box,
+// and nothing is given back.
+std::optional<tipo_proceso> realizar_lanzamiento(const tipo_lanzamiento& l);
 
 // The message for a program that could not be started, in the interface
 // language: what failed and what to do, the system's words as the detail.

@@ -56,15 +56,19 @@ QStringList dividir_parametros(const QString& parametros) {
 }
 
 bool iniciar_programa(const QString& ejecutable, const QString& parametros,
-                      tipo_error_arranque* error, std::uintptr_t propietario) {
+                      tipo_error_arranque* error, std::uintptr_t propietario,
+                      tipo_proceso* proceso) {
     std::vector<std::string> argumentos;
     for (const QString& a : dividir_parametros(parametros))
         argumentos.push_back(a.toStdString());
     const QString host = ruta_host(ejecutable);
     tipo_fallo_arranque fallo = tipo_fallo_arranque::no_arranca;
     std::string detalle;
+    int64_t id = 0;
     const bool ok = so::iniciar_programa(host.toStdString(), parametros.toStdString(), argumentos,
-                                         propietario, fallo, detalle);
+                                         propietario, fallo, detalle, id);
+    if (ok && proceso)
+        *proceso = proceso_de(id);
     if (!ok && error)
         *error = {fallo, host, QString::fromStdString(detalle)};
     return ok;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/fallo_arranque.h"
+#include "platform/procesos.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,11 @@ struct tipo_error_arranque {
 // started directly, a Windows one through "wine". False when it could not be
 // started; error then says why. On Windows the shell is given propietario,
 // a window's native handle (0: none), as the program's owner, so that the
-// program's dialogs stand in front of that window.
+// program's dialogs stand in front of that window. proceso, when given,
+// receives the started process.
 bool iniciar_programa(const QString& ejecutable, const QString& parametros,
-                      tipo_error_arranque* error, std::uintptr_t propietario = 0);
+                      tipo_error_arranque* error, std::uintptr_t propietario = 0,
+                      tipo_proceso* proceso = nullptr);
 
 // Opens a document with the desktop's registered program.
 bool abrir_documento(const QString& ruta);

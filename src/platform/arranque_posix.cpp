@@ -38,14 +38,16 @@ QString texto(const std::string& s) {
 }
 
 bool lanzar(const QString& programa, const QStringList& argumentos, tipo_fallo_arranque& fallo,
-            std::string& detalle) {
+            std::string& detalle, int64_t& id) {
     // An empty working folder keeps the launcher's; nothing waits for the child.
     QProcess p;
     p.setProgram(programa);
     p.setArguments(argumentos);
     qint64 pid = 0;
-    if (p.startDetached(&pid))
+    if (p.startDetached(&pid)) {
+        id = pid;
         return true;
+    }
     fallo = tipo_fallo_arranque::no_arranca;
     detalle = p.errorString().toStdString();
     return false;
@@ -55,7 +57,7 @@ bool lanzar(const QString& programa, const QStringList& argumentos, tipo_fallo_a
 
 bool iniciar_programa(const std::string& ejecutable, const std::string&,
                       const std::vector<std::string>& argumentos, std::uintptr_t,
-                      tipo_fallo_arranque& fallo, std::string& detalle) {
+                      tipo_fallo_arranque& fallo, std::string& detalle, int64_t& id) {
     QStringList args;
     for (const std::string& a : argumentos)
         args << texto(a);
@@ -64,7 +66,7 @@ bool iniciar_programa(const std::string& ejecutable, const std::string&,
         fallo = tipo_fallo_arranque::no_encontrado;
         return false;
     case tipo_programa::nativo:
-        return lanzar(texto(ejecutable), args, fallo, detalle);
+        return lanzar(texto(ejecutable), args, fallo, detalle, id);
     case tipo_programa::otro:
         break;
     }
@@ -74,7 +76,7 @@ bool iniciar_programa(const std::string& ejecutable, const std::string&,
         return false;
     }
     args.prepend(texto(ejecutable));
-    return lanzar(wine, args, fallo, detalle);
+    return lanzar(wine, args, fallo, detalle, id);
 }
 
 bool es_programa_nativo(const std::string& ruta) {

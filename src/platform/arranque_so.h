@@ -17,9 +17,11 @@ namespace so {
 // (what a POSIX exec is given). propietario is the native handle of the
 // window that owns the start (0: none; POSIX has no use for it). On failure
 // fallo says why, and detalle holds the system's own words when it gave any.
+// On success id holds the started process's number (0 when the system did
+// not tell it).
 bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
                       const std::vector<std::string>& argumentos, std::uintptr_t propietario,
-                      tipo_fallo_arranque& fallo, std::string& detalle);
+                      tipo_fallo_arranque& fallo, std::string& detalle, int64_t& id);
 
 // Opens a document with the desktop's registered program.
 bool abrir_documento(const std::string& ruta);

@@ -13,29 +13,37 @@ namespace so {
 
 namespace {
 
-bool abrir(const std::string& fichero, const std::string& parametros, std::uintptr_t propietario) {
+bool abrir(const std::string& fichero, const std::string& parametros, std::uintptr_t propietario,
+           int64_t* id = nullptr) {
     const std::wstring f = ancha(fichero);
     const std::wstring p = ancha(parametros);
     SHELLEXECUTEINFOW info = {};
     info.cbSize = sizeof info;
     // The launcher explains a failure itself, once; the shell's own box would
     // be a second one.
-    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.fMask = SEE_MASK_FLAG_NO_UI | (id ? SEE_MASK_NOCLOSEPROCESS : 0);
     info.hwnd = reinterpret_cast<HWND>(propietario);
     info.lpVerb = L"open";
     info.lpFile = f.c_str();
     info.lpParameters = p.empty() ? nullptr : p.c_str();
     info.lpDirectory = nullptr; // the launcher's working folder is inherited
     info.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExW(&info) != FALSE;
+    if (!ShellExecuteExW(&info))
+        return false;
+    if (id && info.hProcess) {
+        // Whether the game still runs is asked by this number later.
+        *id = int64_t(GetProcessId(info.hProcess));
+        CloseHandle(info.hProcess);
+    }
+    return true;
 }
 
 } // namespace
 
 bool iniciar_programa(const std::string& ejecutable, const std::string& linea,
                       const std::vector<std::string>&, std::uintptr_t propietario,
-                      tipo_fallo_arranque& fallo, std::string& detalle) {
-    if (abrir(ejecutable, linea, propietario))
+                      tipo_fallo_arranque& fallo, std::string& detalle, int64_t& id) {
+    if (abrir(ejecutable, linea, propietario, &id))
         return true;
     const DWORD codigo = GetLastError();
     fallo = codigo == ERROR_FILE_NOT_FOUND || codigo == ERROR_PATH_NOT_FOUND

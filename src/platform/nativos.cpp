@@ -125,16 +125,20 @@ QStringList argumentos_nativos(const QString& clave, const QString& parametros) 
 }
 
 bool iniciar_programa_nativo(const QString& programa, const QString& clave,
-                             const QString& parametros, tipo_error_arranque* error) {
+                             const QString& parametros, tipo_error_arranque* error,
+                             tipo_proceso* proceso) {
     std::vector<std::string> argumentos;
     for (const QString& a : argumentos_nativos(clave, parametros))
         argumentos.push_back(a.toStdString());
     tipo_fallo_arranque fallo = tipo_fallo_arranque::no_arranca;
     std::string detalle;
+    int64_t id = 0;
     const bool ok =
         // Native builds exist only on POSIX, where no owner window is passed.
         so::iniciar_programa(programa.toStdString(), parametros.toStdString(), argumentos, 0, fallo,
-                             detalle);
+                             detalle, id);
+    if (ok && proceso)
+        *proceso = proceso_de(id);
     if (!ok && error)
         *error = {fallo, programa, QString::fromStdString(detalle)};
     return ok;

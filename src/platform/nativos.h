@@ -47,7 +47,8 @@ QStringList argumentos_nativos(const QString& clave, const QString& parametros);
 // Starts a native program with the adapted arguments; nothing waits for it.
 // False when it could not start, error then says why.
 bool iniciar_programa_nativo(const QString& programa, const QString& clave,
-                             const QString& parametros, tipo_error_arranque* error);
+                             const QString& parametros, tipo_error_arranque* error,
+                             tipo_proceso* proceso = nullptr);
 
 // An absolute Windows-form path: a drive letter, a colon and a backslash.
 bool es_ruta_windows(const QString& texto);

@@ -7,9 +7,11 @@
 #include "ui/escala.h"
 #include "ui/imagenes.h"
 
+#include "ui/partidas_juego.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -292,6 +294,9 @@ void TForm1::crear_controles() {
             w->hide();
     }
     Image1->setScaledContents(true);
+    // Between the action pictures and the version selector.
+    Panel1 = new TPartidasJuego(this);
+    colocar(Panel1, 676, 429, 358, 22);
 
     Timer1 = crear<QTimer>("Timer1", this);
     Timer1->setInterval(2000);

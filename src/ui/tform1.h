@@ -26,6 +26,7 @@ class QLabel;
 class QRadioButton;
 class QTimer;
 class TImagen;
+class TPartidasJuego;
 
 // StringGrid1: a plain grid of two columns whose own type-ahead is switched
 // off, because the window runs its own on key release.
@@ -146,6 +147,7 @@ public:
     QCheckBox *CheckBox19, *CheckBox20;
     TImagen *Image2, *Image6;
     QLabel* Label6;
+    TPartidasJuego* Panel1; // the saved games of the selected game
     QTimer *Timer1, *Timer2, *Timer3;
 
     // The genre boxes in genre bit order (bits_genero).

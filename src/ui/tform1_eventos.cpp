@@ -10,6 +10,7 @@
 #include "settings/opciones.h"
 #include "ui/ayuda.h"
 #include "ui/imagenes.h"
+#include "ui/partidas_juego.h"
 #include "ui/tform3.h"
 #include "ui/tform4.h"
 
@@ -212,6 +213,7 @@ void TForm1::Image7Click() {
     ejecutar_setup = true;
     form_principal_execute();
     ejecutar_setup = false;
+    Panel1->mostrar(numero_juego());
     if (isVisible())
         GroupBox7->setFocus();
 }
@@ -237,5 +239,7 @@ void TForm1::Timer3Timer() {
 
 void TForm1::ejecutar_juego() {
     form_principal_execute();
+    // The launch kept what the game wrote at its last run.
+    Panel1->mostrar(numero_juego());
     enfocar_rejilla();
 }

@@ -4,6 +4,8 @@
 // On Windows the arguments are split from the command line it received by
 // the rules a Windows program's start-up code applies, and that line itself
 // is kept beside the record (".linea"), for checks on the exact string.
+// While the file named by TARNYX_GRABADOR_SIGUE exists (a minute at most) it
+// goes on running, as a game being played does.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,6 +35,12 @@ bool escribir(const std::wstring& destino, const std::string& datos) {
            MoveFileExW(aparte.c_str(), destino.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
+void seguir_mientras_exista(const wchar_t* fichero) {
+    for (int i = 0; i < 600 && fichero && GetFileAttributesW(fichero) != INVALID_FILE_ATTRIBUTES;
+         ++i)
+        Sleep(100);
+}
+
 } // namespace
 
 int main() {
@@ -57,10 +65,22 @@ int main() {
     // The line first: the record appearing means both are there.
     if (!escribir(std::wstring(destino) + L".linea", utf8(linea)))
         return 3;
-    return escribir(destino, registro) ? 0 : 4;
+    if (!escribir(destino, registro))
+        return 4;
+    seguir_mientras_exista(_wgetenv(L"TARNYX_GRABADOR_SIGUE"));
+    return 0;
 }
 #else
 #include <unistd.h>
+
+namespace {
+
+void seguir_mientras_exista(const char* fichero) {
+    for (int i = 0; i < 600 && fichero && access(fichero, F_OK) == 0; ++i)
+        usleep(100 * 1000);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const char* destino = std::getenv("TARNYX_GRABACION");
@@ -79,6 +99,9 @@ int main(int argc, char** argv) {
         std::fputc('\0', f);
     }
     std::fclose(f);
-    return std::rename(aparte.c_str(), destino) == 0 ? 0 : 4;
+    if (std::rename(aparte.c_str(), destino) != 0)
+        return 4;
+    seguir_mientras_exista(std::getenv("TARNYX_GRABADOR_SIGUE"));
+    return 0;
 }
 #endif
