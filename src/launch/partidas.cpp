@@ -528,8 +528,12 @@ tipo_resumen_partidas resumen_partidas(const QString& b, const QString& d) {
         if (cuando.isValid() && (!ultima.isValid() || cuando > ultima))
             ultima = cuando;
     }
+    // A list of deleted files is part of the saves too: its time counts.
+    const QDateTime borrados = fecha_de_fichero(fichero_borrados(b, d));
+    if (borrados.isValid() && (!ultima.isValid() || borrados > ultima))
+        ultima = borrados;
     r.ultima = ultima;
-    r.hay = r.ficheros > 0 || existe_fichero(fichero_borrados(b, d));
+    r.hay = r.ficheros > 0 || borrados.isValid();
     return r;
 }
 

@@ -43,6 +43,9 @@ TPartidasJuego::TPartidasJuego(QWidget* padre) : QWidget(padre) {
     SpeedButton1 = boton(this, "SpeedButton1", QStyle::SP_DirOpenIcon);
     SpeedButton2 = boton(this, "SpeedButton2", QStyle::SP_TrashIcon);
     colocar(Label8, 0, 0, 306, 22);
+    // A size smaller than the window's: the line holds the longest language
+    // beside its two buttons.
+    fuente_propia(Label8, 13);
     colocar(SpeedButton1, 310, 0, 22, 22);
     colocar(SpeedButton2, 336, 0, 22, 22);
     connect(SpeedButton1, &QToolButton::clicked, this, &TPartidasJuego::SpeedButton1Click);

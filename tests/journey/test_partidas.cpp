@@ -29,8 +29,8 @@ struct Partidas : ConJuego {
         QFile f(QStringLiteral(TARNYX_GRABADOR));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray grabador = f.readAll();
-        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(grabador.constData()),
-                                uInt(grabador.size()));
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(grabador.constData()), uInt(grabador.size()));
         srv->poner_raiz("crc.txt", "dosbox_x " + QByteArray::number(qulonglong(crc)) + "\n");
     }
 
