@@ -61,8 +61,9 @@ qint64 generar(const QString& carpeta) {
     const qsizetype grandes[] = {120 << 20, 80 << 20, 60 << 20, 40 << 20, 30 << 20, 20 << 20};
     int k = 0;
     for (qsizetype n : grandes) {
-        escribir(QString("%1/MEDIA/BIG%2.BIN").arg(carpeta).arg(k++),
+        escribir(QString("%1/MEDIA/BIG%2.BIN").arg(carpeta).arg(k),
                  (k % 2 == 0) ? azar(g, n) : texto(g, n));
+        ++k;
         total += n;
     }
     return total;
