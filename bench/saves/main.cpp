@@ -111,7 +111,7 @@ int main() {
     const QString juego = carpeta_juego_temp(base, d);
     const QString juego_host = dir.filePath("TEMP/JUEGO");
 
-    std::vector<double> sin, con;
+    std::vector<double> sin, con, propio;
     for (int vuelta = 0; vuelta < 5; ++vuelta) {
         // Without saves: what the launch did before.
         const double t1 = medir([&] {
@@ -125,20 +125,29 @@ int main() {
         descomprime_zip(archivo, juego);
         devolver_partidas(base, d, archivo);
         jugar(juego_host, vuelta);
+        // The saves' own steps are timed apart too: on a busy machine the
+        // unpacking's spread hides a cost of a few per cent.
+        double guardar = 0, devolver = 0;
         const double t2 = medir([&] {
-            if (!guardar_antes_de_vaciar(base, d))
-                std::printf("saves not kept\n");
+            guardar = medir([&] {
+                if (!guardar_antes_de_vaciar(base, d))
+                    std::printf("saves not kept\n");
+            });
             quitar_carpeta_juego(base, d);
             crear_carpetas(juego);
             descomprime_zip(archivo, juego);
-            if (!devolver_tras_desempaquetar(base, d, archivo))
-                std::printf("saves not put back\n");
+            devolver = medir([&] {
+                if (!devolver_tras_desempaquetar(base, d, archivo))
+                    std::printf("saves not put back\n");
+            });
         });
         const tipo_resumen_partidas r = resumen_partidas(base, d);
-        std::printf("run %d: without saves %.2f s, with saves %.2f s (%d files kept)\n", vuelta + 1,
-                    t1, t2, r.ficheros);
+        std::printf("run %d: without saves %.2f s, with saves %.2f s (keeping %.3f s, putting "
+                    "back %.3f s; %d files kept)\n",
+                    vuelta + 1, t1, t2, guardar, devolver, r.ficheros);
         sin.push_back(t1);
         con.push_back(t2);
+        propio.push_back(guardar + devolver);
     }
     std::sort(sin.begin(), sin.end());
     std::sort(con.begin(), con.end());
@@ -146,5 +155,8 @@ int main() {
                 con[0] / sin[0]);
     std::printf("median: without %.2f s, with %.2f s, ratio %.3f\n", sin[2], con[2],
                 con[2] / sin[2]);
+    std::sort(propio.begin(), propio.end());
+    std::printf("the saves' own steps: median %.3f s, %.1f %% of the median plain launch\n",
+                propio[2], 100.0 * propio[2] / sin[2]);
     return 0;
 }
