@@ -37,19 +37,19 @@ QString resumen(const tipo_resumen_partidas& r) {
 } // namespace
 
 TPartidasJuego::TPartidasJuego(QWidget* padre) : QWidget(padre) {
-    setObjectName(QStringLiteral("Panel1"));
-    Label8 = new QLabel(this);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    SpeedButton1 = boton(this, "SpeedButton1", QStyle::SP_DirOpenIcon);
-    SpeedButton2 = boton(this, "SpeedButton2", QStyle::SP_TrashIcon);
-    colocar(Label8, 0, 0, 306, 22);
+    setObjectName(QStringLiteral("Panel2"));
+    Label9 = new QLabel(this);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    SpeedButton2 = boton(this, "SpeedButton2", QStyle::SP_DirOpenIcon);
+    SpeedButton3 = boton(this, "SpeedButton3", QStyle::SP_TrashIcon);
+    colocar(Label9, 0, 0, 306, 22);
     // A size smaller than the window's: the line holds the longest language
     // beside its two buttons.
-    fuente_propia(Label8, 13);
-    colocar(SpeedButton1, 310, 0, 22, 22);
-    colocar(SpeedButton2, 336, 0, 22, 22);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TPartidasJuego::SpeedButton1Click);
+    fuente_propia(Label9, 13);
+    colocar(SpeedButton2, 310, 0, 22, 22);
+    colocar(SpeedButton3, 336, 0, 22, 22);
     connect(SpeedButton2, &QToolButton::clicked, this, &TPartidasJuego::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TPartidasJuego::SpeedButton3Click);
     hide();
 }
 
@@ -68,16 +68,16 @@ void TPartidasJuego::mostrar(int n) {
         return;
     }
     dir_ = d;
-    Label8->setText(resumen(r));
-    Label8->setToolTip(ruta_visible(carpeta_partidas(main_config.dir_base, d)));
-    SpeedButton1->setToolTip(texto_propio(tipo_texto::partidas_abrir));
-    SpeedButton1->setAccessibleName(texto_propio(tipo_texto::partidas_abrir));
-    SpeedButton2->setToolTip(texto_propio(tipo_texto::partidas_quitar));
-    SpeedButton2->setAccessibleName(texto_propio(tipo_texto::partidas_quitar));
+    Label9->setText(resumen(r));
+    Label9->setToolTip(ruta_visible(carpeta_partidas(main_config.dir_base, d)));
+    SpeedButton2->setToolTip(texto_propio(tipo_texto::partidas_abrir));
+    SpeedButton2->setAccessibleName(texto_propio(tipo_texto::partidas_abrir));
+    SpeedButton3->setToolTip(texto_propio(tipo_texto::partidas_quitar));
+    SpeedButton3->setAccessibleName(texto_propio(tipo_texto::partidas_quitar));
     show();
 }
 
-void TPartidasJuego::SpeedButton1Click() {
+void TPartidasJuego::SpeedButton2Click() {
     if (dir_.isEmpty())
         return;
     const QString carpeta = carpeta_partidas(main_config.dir_base, dir_);
@@ -85,7 +85,7 @@ void TPartidasJuego::SpeedButton1Click() {
         mostrar_error(texto_propio(tipo_texto::carpeta_no_abre).arg(ruta_visible(carpeta)));
 }
 
-void TPartidasJuego::SpeedButton2Click() {
+void TPartidasJuego::SpeedButton3Click() {
     if (dir_.isEmpty() || juego_ < 0)
         return;
     const QString nombre = games_final[size_t(juego_)].nombre;

@@ -19,13 +19,13 @@ public:
     // (-1: none), in the interface language.
     void mostrar(int n);
 
-    QLabel* Label8;            // the summary
-    QToolButton* SpeedButton1; // opens the saves folder
-    QToolButton* SpeedButton2; // deletes the saves
+    QLabel* Label9;            // the summary
+    QToolButton* SpeedButton2; // opens the saves folder
+    QToolButton* SpeedButton3; // deletes the saves
 
 private:
-    void SpeedButton1Click();
     void SpeedButton2Click();
+    void SpeedButton3Click();
 
     int juego_ = -1;
     QString dir_; // the game's folder name, empty: no saves shown

@@ -295,8 +295,8 @@ void TForm1::crear_controles() {
     }
     Image1->setScaledContents(true);
     // Between the action pictures and the version selector.
-    Panel1 = new TPartidasJuego(this);
-    colocar(Panel1, 676, 429, 358, 22);
+    Panel2 = new TPartidasJuego(this);
+    colocar(Panel2, 676, 429, 358, 22);
 
     Timer1 = crear<QTimer>("Timer1", this);
     Timer1->setInterval(2000);

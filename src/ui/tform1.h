@@ -147,7 +147,7 @@ public:
     QCheckBox *CheckBox19, *CheckBox20;
     TImagen *Image2, *Image6;
     QLabel* Label6;
-    TPartidasJuego* Panel1; // the saved games of the selected game
+    TPartidasJuego* Panel2; // the saved games of the selected game
     QTimer *Timer1, *Timer2, *Timer3;
 
     // The genre boxes in genre bit order (bits_genero).

@@ -32,7 +32,7 @@ void TForm1::detalles_juego() {
         poner_en_blanco(Image1);
         for (TImagen* i : {Image3, Image4, Image5, Image7, Image8})
             i->hide();
-        Panel1->mostrar(-1);
+        Panel2->mostrar(-1);
         return;
     }
     if (n != old_game) {
@@ -48,7 +48,7 @@ void TForm1::detalles_juego() {
         comprobar_extras(n);
     }
     old_game = n;
-    Panel1->mostrar(n);
+    Panel2->mostrar(n);
 
     const tipo_vista_previa v = vista_previa(n, main_config.motor);
     if (v.fichero.isEmpty()) {
@@ -98,7 +98,7 @@ void TForm1::detalles_version() {
     if (isVisible())
         GroupBox7->setFocus();
     comprobar_extras(n);
-    Panel1->mostrar(n);
+    Panel2->mostrar(n);
 }
 
 void TForm1::Timer1Timer() {

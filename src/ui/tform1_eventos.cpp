@@ -213,7 +213,7 @@ void TForm1::Image7Click() {
     ejecutar_setup = true;
     form_principal_execute();
     ejecutar_setup = false;
-    Panel1->mostrar(numero_juego());
+    Panel2->mostrar(numero_juego());
     if (isVisible())
         GroupBox7->setFocus();
 }
@@ -240,6 +240,6 @@ void TForm1::Timer3Timer() {
 void TForm1::ejecutar_juego() {
     form_principal_execute();
     // The launch kept what the game wrote at its last run.
-    Panel1->mostrar(numero_juego());
+    Panel2->mostrar(numero_juego());
     enfocar_rejilla();
 }

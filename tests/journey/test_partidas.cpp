@@ -45,7 +45,7 @@ struct Partidas : ConJuego {
             QThread::msleep(25);
     }
 
-    TPartidasJuego& panel() const { return *f1().Panel1; }
+    TPartidasJuego& panel() const { return *f1().Panel2; }
 };
 
 } // namespace
@@ -71,12 +71,12 @@ TEST_F(Partidas, ASaveWrittenInTheGameFolderIsThereAtTheNextLaunchAfterAClose) {
     sin_faltas();
     elegir_fila(0);
     ASSERT_FALSE(panel().isHidden());
-    const QString linea = panel().Label8->text();
+    const QString linea = panel().Label9->text();
     const QString esperado = texto_propio(tipo_texto::partidas_resumen_uno)
                                  .arg(resumen_partidas(base->windows, "PRUEBA")
                                           .ultima.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     EXPECT_EQ(linea, esperado);
-    EXPECT_FALSE(panel().SpeedButton1->toolTip().isEmpty());
+    EXPECT_FALSE(panel().SpeedButton2->toolTip().isEmpty());
 
     jugar(g);
     EXPECT_EQ(base->leer(QStringLiteral("TEMP/PRUEBA/SAVEGAME.001")), "nivel 3, 200 puntos");
@@ -85,13 +85,13 @@ TEST_F(Partidas, ASaveWrittenInTheGameFolderIsThereAtTheNextLaunchAfterAClose) {
     usuario->esperar(caja(tipo_icono::pregunta, tipo_botones::si_no,
                           texto_propio(tipo_texto::partidas_borrar).arg(nombre_juego),
                           tipo_accion::no));
-    pulsar(panel().SpeedButton2);
+    pulsar(panel().SpeedButton3);
     sin_faltas();
     EXPECT_TRUE(base->existe(QStringLiteral("saves/PRUEBA/SAVEGAME.001")));
     usuario->esperar(caja(tipo_icono::pregunta, tipo_botones::si_no,
                           texto_propio(tipo_texto::partidas_borrar).arg(nombre_juego),
                           tipo_accion::si));
-    pulsar(panel().SpeedButton2);
+    pulsar(panel().SpeedButton3);
     sin_faltas();
     EXPECT_FALSE(base->existe(QStringLiteral("saves/PRUEBA")));
     EXPECT_TRUE(panel().isHidden());

@@ -22,7 +22,7 @@ struct PartidasVentana : Ventanas {
     void escribir(const QString& relativo, const QByteArray& datos) const {
         base->escribir(relativo, datos);
     }
-    TPartidasJuego& panel() const { return *f1->Panel1; }
+    TPartidasJuego& panel() const { return *f1->Panel2; }
 };
 
 TEST_F(PartidasVentana, ShownForAnArchivedGameWithSavesInEveryLanguageWithinItsRoom) {
@@ -51,14 +51,14 @@ TEST_F(PartidasVentana, ShownForAnArchivedGameWithSavesInEveryLanguageWithinItsR
         elegir_fila(fila_de(sin_partidas));
         elegir_fila(fila_de(con));
         ASSERT_FALSE(panel().isHidden());
-        const QString texto = panel().Label8->text();
+        const QString texto = panel().Label9->text();
         EXPECT_TRUE(
             texto.startsWith(texto_propio(tipo_texto::partidas_resumen).section(u'%', 0, 0)))
             << texto.toStdString();
         EXPECT_TRUE(texto.contains('3')) << texto.toStdString();
-        EXPECT_LE(panel().Label8->sizeHint().width(), panel().Label8->width())
+        EXPECT_LE(panel().Label9->sizeHint().width(), panel().Label9->width())
             << texto.toStdString();
-        EXPECT_EQ(panel().SpeedButton2->toolTip(), texto_propio(tipo_texto::partidas_quitar));
+        EXPECT_EQ(panel().SpeedButton3->toolTip(), texto_propio(tipo_texto::partidas_quitar));
     }
     idioma_ind = idioma_espanol;
 }
