@@ -92,6 +92,27 @@ QString texto_fallo(const QString& archivo, const tipo_fallo_rar& f) {
     }
 }
 
+// A library that cannot be used is told in the archive's one message. No
+// question goes to the user: a part that is not beside the first one is
+// missing, and a password would not help. False when the library is unusable.
+bool preparar_rar(TRAR& rar, tipo_fallo_rar& fallo) {
+    if (!rar.DLLLoaded()) {
+        fallo.biblioteca = false;
+        fallo.fallo_biblioteca = rar.DLLFault();
+        return false;
+    }
+    rar.onNextVolumeRequired = [&fallo](TRARArchive*, const QString& pedido, QString&,
+                                        bool& cancelar) {
+        fallo.volumen = pedido;
+        cancelar = true;
+    };
+    rar.onPasswordRequired = [&fallo](TRARArchive*, const QString&, QByteArray&, bool& cancelar) {
+        fallo.password = true;
+        cancelar = true;
+    };
+    return true;
+}
+
 } // namespace
 
 void descomprime_rar(const QString& archivo, const QString& destino) {
@@ -99,24 +120,9 @@ void descomprime_rar(const QString& archivo, const QString& destino) {
     t.poner_nombre(archivo);
     tipo_fallo_rar fallo;
     const bool completo = en_trabajador(t, [&] {
-        // A library that cannot be used is told in this archive's one message.
         TRAR rar(nullptr, false);
-        if (!rar.DLLLoaded()) {
-            fallo.biblioteca = false;
-            fallo.fallo_biblioteca = rar.DLLFault();
+        if (!preparar_rar(rar, fallo))
             return false;
-        }
-        // No question to the user: a part that is not beside the first one
-        // is missing, and a password would not help.
-        rar.onNextVolumeRequired = [&](TRARArchive*, const QString& pedido, QString&,
-                                       bool& cancelar) {
-            fallo.volumen = pedido;
-            cancelar = true;
-        };
-        rar.onPasswordRequired = [&](TRARArchive*, const QString&, QByteArray&, bool& cancelar) {
-            fallo.password = true;
-            cancelar = true;
-        };
         QString miembro;
         int64_t previos = 0;
         rar.onProgress = [&](TRARArchive* a, const TRARProgressInfo& p) {
@@ -162,20 +168,8 @@ void comprobar_rar(const QString& archivo) {
     tipo_fallo_rar fallo;
     const bool sano = en_trabajador(t, [&] {
         TRAR rar(nullptr, false);
-        if (!rar.DLLLoaded()) {
-            fallo.biblioteca = false;
-            fallo.fallo_biblioteca = rar.DLLFault();
+        if (!preparar_rar(rar, fallo))
             return false;
-        }
-        rar.onNextVolumeRequired = [&](TRARArchive*, const QString& pedido, QString&,
-                                       bool& cancelar) {
-            fallo.volumen = pedido;
-            cancelar = true;
-        };
-        rar.onPasswordRequired = [&](TRARArchive*, const QString&, QByteArray&, bool& cancelar) {
-            fallo.password = true;
-            cancelar = true;
-        };
         rar.onListFile = [&](TRARArchive* a, const TRARFileItem& f) {
             fallo.cifrado = fallo.cifrado || f.encrypted;
             if (t.cancelado)
