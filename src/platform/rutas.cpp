@@ -1,5 +1,6 @@
 #include "rutas.h"
 
+#include "ficheros.h"
 #include "nombres_miembro.h"
 #include "so.h"
 
@@ -34,8 +35,10 @@ QString elegir_carpeta_base(const QString& carpeta_propia) {
     const QString base = QString::fromStdString(so::variable_entorno("TARNYX_BASE"));
     if (!base.isEmpty())
         return carpeta_windows(base);
-    if (so::carpeta_escribible(carpeta_propia.toStdString()))
-        return carpeta_windows(carpeta_propia);
+    const QString propia = carpeta_windows(carpeta_propia);
+    if (so::carpeta_escribible(carpeta_propia.toStdString()) &&
+        !existe_fichero(propia + QLatin1String(marca_instalacion)))
+        return propia;
     return carpeta_windows(QString::fromStdString(so::carpeta_datos_usuario()));
 }
 

@@ -25,9 +25,17 @@ QString ruta_de_visible(const QString& texto);
 
 // The base folder in Windows form with a trailing "\": TARNYX_BASE (a host
 // folder: tests, the demo, a user's choice) when set; else the program's own
-// folder when the program may write there (a portable copy); else the user's
-// data folder (an installed program), which the caller creates.
+// folder when the program may write there and no installer put it there (a
+// portable copy); else the user's data folder (an installed program), which
+// the caller creates.
 QString carpeta_programa();
+
+// The file an installer leaves beside the program. A per-user install lives
+// in a folder its user may write (%LOCALAPPDATA%\Programs\Tarnyx), and an
+// elevated program may write to Program Files; the user's games and saves
+// belong in the user's data folder all the same, where an uninstall or an
+// update of the program does not reach them.
+inline constexpr char marca_instalacion[] = "tarnyx-installed.txt";
 
 // The same choice for a program whose own folder is the host folder given.
 QString elegir_carpeta_base(const QString& carpeta_propia);

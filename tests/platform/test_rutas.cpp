@@ -50,7 +50,11 @@ TEST(Rutas, ProgramFolderFollowsTarnyxBase) {
 }
 
 TEST(Rutas, BaseFolderIsTheProgramFolderOnlyWhenItCanBeWritten) {
-    QTemporaryDir propia, datos, base;
+    QTemporaryDir propia, instalada, datos, base;
+    // An installer's copy in a folder its user may write (a per-user install).
+    QFile marca(instalada.path() + "/" + marca_instalacion);
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
     const QString usuario = datos.path() + "/tarnyx";
     qputenv("XDG_DATA_HOME", datos.path().toUtf8());
     qputenv("LOCALAPPDATA", datos.path().toUtf8());
@@ -67,6 +71,7 @@ TEST(Rutas, BaseFolderIsTheProgramFolderOnlyWhenItCanBeWritten) {
         {propia.path(), true},
         // A program folder that is gone or cannot be entered.
         {propia.path() + "/falta", false},
+        {instalada.path(), false},
     };
     // The tree an installed program lives in, even when root runs it.
     if (QDir("/usr/bin").exists())
