@@ -1,8 +1,9 @@
 ; The Tarnyx installer for 64-bit Windows, made by `scripts/windows installer`
 ; from the folder of the portable zip:
 ;
-;   makensis -INPUTCHARSET UTF8 -DVERSION=0.98 -DCARPETA=<package folder>
-;            -DLISTAS=<folder of instalar.nsh, desinstalar.nsh> -DSALIDA=<setup.exe>
+;   makensis -INPUTCHARSET UTF8 -DVERSION=0.98 -DVERSION_WINDOWS=0.98.0.0
+;            -DCARPETA=<package folder> -DLISTAS=<folder of instalar.nsh and
+;            desinstalar.nsh> -DSALIDA=<setup.exe>
 ;            -DICONO=src/app/windows/tarnyx.ico packaging/windows/tarnyx.nsi
 ;
 ; instalar.nsh and desinstalar.nsh name each file of the package: the
@@ -20,8 +21,8 @@ Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
-!ifndef VERSION | CARPETA | LISTAS | SALIDA | ICONO
-  !error "VERSION, CARPETA, LISTAS, SALIDA and ICONO must be given (-D)"
+!ifndef VERSION | VERSION_WINDOWS | CARPETA | LISTAS | SALIDA | ICONO
+  !error "VERSION, VERSION_WINDOWS, CARPETA, LISTAS, SALIDA and ICONO must be given (-D)"
 !endif
 
 !define CLAVE_DESINSTALAR "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnyx"
@@ -31,7 +32,8 @@ SetCompressor /SOLID lzma
 Name "Tarnyx"
 OutFile "${SALIDA}"
 BrandingText "Tarnyx ${VERSION}"
-VIProductVersion "${VERSION}.0.0"
+; Four numbers, as Windows keeps a file's version.
+VIProductVersion "${VERSION_WINDOWS}"
 VIAddVersionKey /LANG=0 "ProductName" "Tarnyx"
 VIAddVersionKey /LANG=0 "FileDescription" "Tarnyx ${VERSION} setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
