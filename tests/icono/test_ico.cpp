@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // A picture with every kind of pixel an icon has: opaque, see-through and
@@ -35,12 +37,17 @@ TEST(Ico, EverySizeReadsBackAsWritten) {
         ASSERT_TRUE(lector.jumpToImage(int(i)));
         const QImage leida = lector.read().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(leida.size(), QSize(lados[i], lados[i])) << lector.errorString().toStdString();
-        // Colour is only defined where a pixel shows.
+        // Colour is only defined where a pixel shows; the reader goes through
+        // premultiplied colour, which may round a see-through pixel by one.
         int distintos = 0;
         for (int y = 0; y < lados[i]; ++y)
             for (int x = 0; x < lados[i]; ++x) {
                 const QRgb a = imagenes[i].pixel(x, y), c = leida.pixel(x, y);
-                if (qAlpha(a) != qAlpha(c) || (qAlpha(a) != 0 && a != c))
+                const int holgura = qAlpha(a) == 255 ? 0 : 1;
+                const auto lejos = [holgura](int u, int v) { return std::abs(u - v) > holgura; };
+                if (qAlpha(a) != qAlpha(c) ||
+                    (qAlpha(a) != 0 && (lejos(qRed(a), qRed(c)) || lejos(qGreen(a), qGreen(c)) ||
+                                        lejos(qBlue(a), qBlue(c)))))
                     ++distintos;
             }
         EXPECT_EQ(distintos, 0) << "size " << lados[i];
