@@ -230,6 +230,22 @@ constexpr tipo_fila_propia tabla[] = {
       u"Impossibile leggere il file \"%1\". Controlla che esista e sia leggibile."}},
 
     // Start-up and shut-down.
+    {base_no_creada,
+     {u"Tarnyx no puede crear ni escribir la carpeta de sus ficheros \"%1\". Sin ella no "
+      u"puede guardar ajustes, listas ni juegos. Comprueba los permisos de la carpeta o da otra "
+      u"en la variable de entorno TARNYX_BASE.",
+      u"Tarnyx cannot create or write the folder for its files, \"%1\". Without it no settings, "
+      u"lists or games can be kept. Check the folder's permissions, or name another folder in "
+      u"the TARNYX_BASE environment variable.",
+      u"Tarnyx kann den Ordner für seine Dateien, \"%1\", weder anlegen noch beschreiben. Ohne "
+      u"ihn lassen sich keine Einstellungen, Listen oder Spiele speichern. Prüfe die Rechte des "
+      u"Ordners oder nenne einen anderen in der Umgebungsvariablen TARNYX_BASE.",
+      u"Tarnyx ne peut ni créer ni écrire le dossier de ses fichiers, « %1 ». Sans lui, aucun "
+      u"réglage, aucune liste ni aucun jeu ne peut être conservé. Vérifiez les droits du dossier "
+      u"ou indiquez-en un autre dans la variable d'environnement TARNYX_BASE.",
+      u"Tarnyx non può creare né scrivere la cartella dei suoi file, \"%1\". Senza di essa non "
+      u"si possono conservare impostazioni, elenchi o giochi. Controlla i permessi della cartella "
+      u"o indicane un'altra nella variabile d'ambiente TARNYX_BASE."}},
     {inicio_no_escrito,
      {u"Tarnyx no puede escribir su fichero de arranque \"%1\". Comprueba que se puede "
       u"escribir en la carpeta del programa.",

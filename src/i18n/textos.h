@@ -56,6 +56,7 @@ enum class tipo_texto : int {
     fichero_no_legible, // %1 the file
 
     // Start-up and shut-down.
+    base_no_creada,       // %1 the base folder
     inicio_no_escrito,    // %1 the start file
     ajustes_no_guardados, // %1 the settings file
     ficheros_no_escritos, // %1 the files, one a line

@@ -17,19 +17,11 @@
 #include "settings/config.h"
 #include "settings/opciones.h"
 
-void form_principal_create() {
-    joysticks_conectados = contar_joysticks();
-    total_juegos = 0;
-    main_config.dir_base = carpeta_programa();
-    const QString b = main_config.dir_base;
-    crear_carpetas(cambiar_path(b + "TEMP"));
-    leer_ajustes();
-    seleccionar_idioma();
-    rellenar_list_descarga();
-    // Games left unpacked by a close while they ran (or by a program that
-    // did not close) have their saves kept now.
-    recoger_partidas_al_arrancar(b);
+namespace {
 
+// The emulators' settings that hold the base folder, and the DOSBox start
+// file; failures are told once, whichever files they hit.
+void escribir_ficheros_de_arranque(const QString& b) {
     // The DOSBox start file mounts the program folder as drive C:.
     const QString inicio = cambiar_path(b + "TEMP" + "\\tarnyx.conf");
     if (!escribir_texto_ansi(inicio, {"[autoexec]", "mount c: \"" + b + "\""}))
@@ -51,7 +43,6 @@ void form_principal_create() {
     poner(1, "scummvm", "extrapath",
           scummvm_nativo ? ruta_host(main_config.dir_mt32) : main_config.dir_mt32,
           scummvm_nativo ? tipo_codificacion::nativa : tipo_codificacion::ansi);
-    dir_qmx = b + "qmx\\";
     crear_carpetas(dir_qmx);
     poner(255, "qmx", "auto_exec", "1");
     poner(255, "dir", "arcade", dir_qmx + "roms;");
@@ -64,6 +55,30 @@ void form_principal_create() {
         fallos.anotar(fichero_ares(), error);
     if (!fallos.vacio())
         mostrar_error(fallos.texto());
+}
+
+} // namespace
+
+void form_principal_create() {
+    joysticks_conectados = contar_joysticks();
+    total_juegos = 0;
+    main_config.dir_base = carpeta_programa();
+    const QString b = main_config.dir_base;
+    // An installed program's base folder is made here at the first start;
+    // when it cannot be, every later write would fail one by one, so the
+    // user hears it once, naming the folder, and those writes are not tried.
+    const bool base_hecha = crear_carpetas(cambiar_path(b + "TEMP"));
+    leer_ajustes();
+    seleccionar_idioma();
+    if (!base_hecha)
+        mostrar_error(texto_propio(tipo_texto::base_no_creada).arg(ruta_visible(b)));
+    rellenar_list_descarga();
+    // Games left unpacked by a close while they ran (or by a program that
+    // did not close) have their saves kept now.
+    recoger_partidas_al_arrancar(b);
+    dir_qmx = b + "qmx\\";
+    if (base_hecha)
+        escribir_ficheros_de_arranque(b);
 
     if (joysticks_conectados == 0)
         main_config.apple2_joy = false;

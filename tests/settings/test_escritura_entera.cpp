@@ -8,6 +8,7 @@
 #include "inicio/principal.h"
 #include "launch/lanzamiento.h"
 #include "limite_fichero.h"
+#include "platform/rutas.h"
 #include "settings/config.h"
 
 #include <QDir>
@@ -132,6 +133,26 @@ TEST(EscrituraEnteraLanzamiento, TheUserDecidesWhetherToStartAllTheSame) {
         EXPECT_TRUE(guion.preguntas[0].endsWith(texto_propio(tipo_texto::arrancar_igualmente)));
         EXPECT_EQ(guion.errores.size(), si ? 1 : 0); // the missing program
     }
+}
+
+// A base folder that cannot be made (an installed program whose user data
+// folder sits below a file, say): one box naming it, not one per file the
+// start would have written, and the start goes on.
+TEST(BaseNoCreada, OneBoxNamesTheFolderAndNoFileIsTried) {
+    base_temporal base;
+    base.escribir("fichero", "no es una carpeta");
+    const QByteArray antes = qgetenv("TARNYX_BASE");
+    const QString imposible = base.host + "fichero/tarnyx/";
+    qputenv("TARNYX_BASE", imposible.toUtf8());
+    guion.limpiar();
+    form_principal_create();
+    qputenv("TARNYX_BASE", antes);
+    ASSERT_EQ(guion.cajas.size(), 1);
+    EXPECT_EQ(guion.cajas[0].texto,
+              texto_propio(tipo_texto::base_no_creada).arg(ruta_visible(main_config.dir_base)));
+    EXPECT_TRUE(guion.cajas[0].texto.contains(QDir::toNativeSeparators(imposible.chopped(1))))
+        << guion.cajas[0].texto.toStdString();
+    EXPECT_TRUE(estoy_ejecutando);
 }
 
 } // namespace
