@@ -24,6 +24,9 @@ namespace {
 
 class Externo : public ::testing::Test {
 protected:
+    // Made before SetUp names the server: a fresh base resets the settings
+    // to the first-run defaults, the maker's own server among them.
+    base_temporal base;
     QString password;
     QString juego;
 
@@ -52,7 +55,6 @@ protected:
 };
 
 TEST_F(Externo, LoginListGameAndLogoutWithThePasswordKeptInTheStore) {
-    base_temporal base;
     const QString rechazo = texto_propio(tipo_texto::login_rechazado).arg("demo01");
 
     // A wrong password is refused and forgotten; the user then gives up.
@@ -107,7 +109,6 @@ const char* const certificado_ajeno =
     "-----END CERTIFICATE-----\n";
 
 TEST_F(Externo, AnotherCertificateIsRefused) {
-    base_temporal base;
     base.escribir("ajeno.pem", certificado_ajeno);
     certificado = base.windows + "ajeno.pem";
     guion.passwords = {password};
