@@ -31,7 +31,12 @@ bool nombre_especial(QStringView nombre) {
 namespace fs = std::filesystem;
 
 // A folder's time of change, when it is a folder.
-std::optional<fs::file_time_type> hora_de_carpeta(const QString& host) {
+std::optional<fs::file_time_type> hora_de_carpeta(QString host) {
+    // MinGW's runtime finds no time for a folder named with a trailing
+    // separator.
+    while (host.size() > 1 && (host.endsWith(u'/') || host.endsWith(u'\\')) &&
+           !host.endsWith(u":/") && !host.endsWith(u":\\"))
+        host.chop(1);
     std::error_code ec;
     const fs::path p(host.toStdU16String());
     if (!fs::is_directory(p, ec))
@@ -47,7 +52,7 @@ std::optional<fs::file_time_type> hora_de_carpeta(const QString& host) {
 // where times have a fraction of arbitrary nanoseconds; a time in whole
 // hundredths comes from a coarser one (FAT's two seconds, exFAT's ten
 // milliseconds).
-[[maybe_unused]] std::optional<int64_t> sello_fiable(fs::file_time_type hora) {
+std::optional<int64_t> sello_fiable(fs::file_time_type hora) {
     using namespace std::chrono;
     const auto fraccion = duration_cast<nanoseconds>(hora.time_since_epoch()) % seconds(1);
     const auto margen = fraccion % milliseconds(10) == nanoseconds(0)
@@ -61,23 +66,23 @@ std::optional<fs::file_time_type> hora_de_carpeta(const QString& host) {
 } // namespace
 
 TCarpetaLeida::TCarpetaLeida(const QString& carpeta) {
-#ifdef _WIN32
-    // Windows finds names itself, short 8.3 aliases included.
-    Q_UNUSED(carpeta);
-#else
     if (!carpeta.endsWith(u'\\') && !carpeta.endsWith(u'/'))
         return;
-    leida_ = true;
     host_ = ruta_host(carpeta);
     if (!host_.endsWith(u'/'))
         host_ += u'/';
     // Taken before the names: a change while they are read shows as one.
+    // Where no names are read (Windows) the time still tells whether what
+    // was checked in the folder ahead of the load still stands.
     if (const auto hora = hora_de_carpeta(host_)) {
         carpeta_existia_ = true;
         sello_ = sello_fiable(*hora);
     }
-    // The kind of each entry comes with the folder's names where the system
-    // gives it; a link is looked at when asked about.
+#ifndef _WIN32
+    // Windows finds names itself, short 8.3 aliases included: only POSIX
+    // reads them. The kind of each entry comes with the folder's names where
+    // the system gives it; a link is looked at when asked about.
+    leida_ = true;
     QDirIterator it(host_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QFileInfo fi = it.nextFileInfo();
@@ -123,7 +128,7 @@ std::optional<bool> TCarpetaLeida::existe_fichero(const QString& relativo) const
 }
 
 bool TCarpetaLeida::vigente() const {
-    if (!leida_)
+    if (host_.isEmpty())
         return true;
     const auto hora = hora_de_carpeta(host_);
     if (!carpeta_existia_)

@@ -22,9 +22,11 @@ public:
 
     // Whether the names read still stand: the folder is where it was and its
     // time of change is the one it had before they were read, which was by
-    // then old enough that a later change cannot bear the same time. Always
-    // true where nothing is read. (What lies deeper is looked at when asked
-    // about, so its changes show anyway.)
+    // then old enough that a later change cannot bear the same time. On a
+    // system that matches names itself only the time is kept, and tells the
+    // same of what was checked in the folder; true for a path of another
+    // form. (What lies deeper is looked at when asked about, so its changes
+    // show anyway.)
     bool vigente() const;
 
 private:

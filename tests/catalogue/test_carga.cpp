@@ -15,10 +15,10 @@
 #include "settings/opciones.h"
 #include "support/base_temporal.h"
 #include "support/guion.h"
+#include "support/hora_cambio.h"
 
 #include <QFile>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -778,9 +778,8 @@ lista_de_cuatro preparar_cuatro(base_temporal& base) {
     base.escribir("zip_games/UNODE.zip", "x");
     base.escribir("qmx/roms/x", "x");
     base.escribir("games.json", a_bytes(raiz_json(l.juegos, l.refs)));
-    const auto antes = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     for (const char* carpeta : {"", "UNO", "zip_games", "qmx/roms"})
-        std::filesystem::last_write_time((base.host + carpeta).toStdString(), antes);
+        poner_hora_cambio(base.host + carpeta, -std::chrono::hours(1));
     return l;
 }
 

@@ -6,9 +6,9 @@
 #include "settings/claves.h"
 #include "settings/config.h"
 #include "support/base_temporal.h"
+#include "support/hora_cambio.h"
 
 #include <chrono>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,9 +150,8 @@ TEST_F(Disponibles, FoldersListedAtStartServeTheFirstCheckOnly) {
     base.escribir("zip_games/DOS.zip", "x");
     base.escribir("zip_games/TRES.rar", "x");
     // Nothing touched them just before the start.
-    const auto antes = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     for (const char* carpeta : {"", "zip_games"})
-        std::filesystem::last_write_time((base.host + carpeta).toStdString(), antes);
+        poner_hora_cambio(base.host + carpeta, -std::chrono::hours(1));
     for (const char* d : {"UNO", "DOS", "TRES", "CUATRO"})
         juego(d);
     anticipar_lista_juegos(main_config.dir_base);
