@@ -47,8 +47,4 @@ void* buscar_funcion(void* biblioteca, const char* nombre);
 void liberar_biblioteca(void* biblioteca);
 std::string error_biblioteca();
 
-// Whether the host file is an executable program of the kinds
-// es_ejecutable of biblioteca.h names.
-bool es_ejecutable(const std::string& ruta_host);
-
 } // namespace so

@@ -129,24 +129,4 @@ std::string error_biblioteca() {
     return "error " + std::to_string(GetLastError());
 }
 
-bool es_ejecutable(const std::string& ruta_host) {
-    // The system's own classification: 32-bit Windows, DOS, 16-bit Windows,
-    // PIF, POSIX and OS/2 programs count; a 64-bit program does not. The
-    // shell's executable-type answer cannot tell 64-bit from 32-bit.
-    DWORD tipo = 0;
-    if (!GetBinaryTypeW(ruta_ancha(ruta_host).c_str(), &tipo))
-        return false;
-    switch (tipo) {
-    case SCS_32BIT_BINARY:
-    case SCS_DOS_BINARY:
-    case SCS_WOW_BINARY:
-    case SCS_PIF_BINARY:
-    case SCS_POSIX_BINARY:
-    case SCS_OS216_BINARY:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace so

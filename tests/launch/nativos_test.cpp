@@ -43,6 +43,10 @@ protected:
 };
 
 TEST_F(Nativo, ScummVmDeLaDistribucionRecibeRutasDelSistema) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "native emulator builds are a POSIX matter: on Windows the Windows package itself runs";
+#endif
     juego(motor_scummvm, "LURE_DE");
     base.escribir("lure_de/lure.dat", "x"); // the catalogue names it in capitals
     opciones.sonido = false;
@@ -67,6 +71,10 @@ TEST_F(Nativo, ScummVmDeLaDistribucionRecibeRutasDelSistema) {
 }
 
 TEST_F(Nativo, HatariSinElPaqueteArrancaConSusPropiosTosYAjustes) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "native emulator builds are a POSIX matter: on Windows the Windows package itself runs";
+#endif
     tipo_final& j = juego(motor_atarise, "ST");
     j.exec = "JUEGO.ST";
     j.grafica = "st";
@@ -102,6 +110,16 @@ TEST_F(Nativo, QueLanzamientosPasanAlPrograma) {
         EXPECT_EQ(std::get<tipo_clave_ini>(l.ediciones[0]).codificacion, tipo_codificacion::ansi)
             << motor;
     }
+#ifdef _WIN32
+    // Windows has no native builds: the Windows package runs, whatever the
+    // settings name.
+    for (int32_t motor : {motor_atarise, motor_scummvm}) {
+        EXPECT_FALSE(preparar(motor).nativo) << motor;
+        EXPECT_FALSE(servido_por_nativo(motor)) << motor;
+    }
+    Q_UNUSED(programa);
+    return;
+#endif
     // A native build: paths written into its settings become host paths, and
     // the file is written in the system's own encoding.
     const tipo_lanzamiento h = preparar(motor_atarise);

@@ -11,6 +11,7 @@
 #include "launch/partidas.h"
 #include "platform/procesos.h"
 #include "support/base_temporal.h"
+#include "support/enlace_prueba.h"
 #include "support/guion.h"
 #include "support/zip_prueba.h"
 
@@ -176,11 +177,16 @@ TEST_F(Partidas, JuegoSinArchivarNoSeToca) {
 TEST_F(Partidas, NombresQueSaldrianDeSuCarpeta) {
     lanzar();
     // A POSIX name holding Windows separators would climb out once written
-    // the Windows way; a link may lead anywhere.
+    // the Windows way (Windows itself holds no such name); a link may lead
+    // anywhere.
+#ifndef _WIN32
     base.escribir(juego("..\\..\\FUERA.SAV"), "hostil");
+#endif
     base.escribir(juego("C:PARTIDA"), "flujo");
     base.escribir("secreto.txt", "del usuario");
-    ASSERT_TRUE(QFile::link(base.host + "secreto.txt", base.host + juego("ENLACE.SAV")));
+    const tipo_enlace enlace =
+        crear_enlace(base.host + "secreto.txt", base.host + juego("ENLACE.SAV"));
+    ASSERT_TRUE(enlace.hecho || !enlace.imposible.isEmpty());
     base.escribir(juego("BUENA.SAV"), "bien");
     ASSERT_TRUE(form_principal_close());
     EXPECT_TRUE(base.existe(guardado("BUENA.SAV")));
@@ -200,7 +206,7 @@ TEST_F(Partidas, NombresQueSaldrianDeSuCarpeta) {
     EXPECT_EQ(base.leer(juego("SUB/NIVEL.DAT")), "nivel 9");
 
     QDir(base.host + juego("SUB")).removeRecursively();
-    ASSERT_TRUE(QFile::link(base.host + "fuera", base.host + juego("SUB")));
+    ENLAZAR_O_SALTAR(base.host + "fuera", base.host + juego("SUB"));
     const tipo_resultado_partidas r = devolver_partidas(b, "JUEGO", b + "zip_games\\JUEGO.zip");
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(base.leer("fuera/NIVEL.DAT"), "de otro");

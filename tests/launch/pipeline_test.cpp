@@ -83,11 +83,20 @@ TEST_F(Pipeline, JuegoSinArchivarSeLanzaDesdeSuCarpeta) {
     EXPECT_TRUE(base.existe("TEMP/Monkey Island/viejo"));
     const tipo_grabacion r = g.esperar();
     ASSERT_TRUE(r.llego);
+#ifdef _WIN32
+    // The recorder is the Windows package's program: the parameter string as
+    // it is, Windows paths and the console switch.
+    EXPECT_EQ(r.argumentos,
+              (QStringList{"--no-console", "--config=" + b + "extras\\config\\scummvm.ini",
+                           "--path=" + b + "Monkey Island", "--auto-detect", "--native-mt32",
+                           "--language=en"}));
+#else
     // The recorder is a native program in ScummVM's place: it gets the
     // native argument list, host paths and no Windows console switch.
     EXPECT_EQ(r.argumentos, (QStringList{"--config=" + base.host + "extras/config/scummvm.ini",
                                          "--path=" + base.host + "Monkey Island", "--auto-detect",
                                          "--native-mt32", "--language=en"}));
+#endif
 }
 
 TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
@@ -126,8 +135,14 @@ TEST_F(Pipeline, JuegoArchivadoSeDesempaquetaEnTemp) {
         EXPECT_EQ(guion.ocupado.value(0), "mostrar 1");
         const tipo_grabacion r = g.esperar();
         ASSERT_TRUE(r.llego);
-        EXPECT_TRUE(r.argumentos.contains("--path=" + base.host + c.carpeta_host))
-            << c.dir.toStdString();
+#ifdef _WIN32
+        // The Windows package's program gets the folder in Windows form.
+        const QString carpeta = b + QString(c.carpeta_host).replace(u'/', u'\\');
+#else
+        const QString carpeta = base.host + c.carpeta_host;
+#endif
+        EXPECT_TRUE(r.argumentos.contains("--path=" + carpeta))
+            << c.dir.toStdString() << " " << r.argumentos.join(' ').toStdString();
     }
 }
 

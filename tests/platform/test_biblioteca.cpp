@@ -10,9 +10,16 @@
 #include <string>
 
 TEST(Biblioteca, LoadsASystemLibraryAndFindsAFunction) {
+#ifdef _WIN32
+    // A library every Windows system has.
+    void* lib = cargar_biblioteca("kernel32.dll");
+    ASSERT_NE(lib, nullptr) << error_biblioteca().toStdString();
+    EXPECT_NE(buscar_funcion(lib, "GetTickCount"), nullptr);
+#else
     void* lib = cargar_biblioteca("libz.so.1");
     ASSERT_NE(lib, nullptr) << error_biblioteca().toStdString();
     EXPECT_NE(buscar_funcion(lib, "crc32"), nullptr);
+#endif
     EXPECT_EQ(buscar_funcion(lib, "no_such_function"), nullptr);
     liberar_biblioteca(lib);
     EXPECT_EQ(cargar_biblioteca("Z:\\no\\such\\lib.so"), nullptr);

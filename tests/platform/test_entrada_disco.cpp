@@ -2,6 +2,7 @@
 #include "platform/entrada_disco.h"
 #include "platform/escritura_disco.h"
 #include "platform/reemplazo.h"
+#include "support/enlace_prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,10 +53,10 @@ protected:
             ASSERT_TRUE(QDir().mkdir(r));
             break;
         case lugar::enlace_a_fichero:
-            ASSERT_TRUE(QFile::link(destino_fichero, r));
+            ENLAZAR_O_SALTAR(destino_fichero, r);
             break;
         case lugar::enlace_a_carpeta:
-            ASSERT_TRUE(QFile::link(destino_carpeta, r));
+            ENLAZAR_O_SALTAR(destino_carpeta, r);
             break;
         }
     }

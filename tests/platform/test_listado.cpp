@@ -3,12 +3,13 @@
 #include "platform/ficheros.h"
 #include "platform/listado.h"
 #include "platform/rutas.h"
+#include "support/enlace_prueba.h"
+#include "support/hora_cambio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -31,16 +32,19 @@ TEST(CarpetaLeida, AnswersAsTheFullTestDoes) {
     crear(h + "Doble/A.EXE");
     crear(h + "DOBLE/B.EXE");
     QDir().mkpath(h + "SOLO_CARPETA/SUB");
-    std::filesystem::create_symlink((h + "nada").toStdU16String(),
-                                    (h + "ROTO.ZIP").toStdU16String());
-    std::filesystem::create_directory_symlink((h + "Keen").toStdU16String(),
-                                              (h + "ENLACE").toStdU16String());
+    // Where the system cannot make links, the cases of links are left out.
+    const bool enlaces = crear_enlace(h + "nada", h + "ROTO.ZIP").hecho &&
+                         crear_enlace(h + "Keen", h + "ENLACE").hecho;
+#ifndef _WIN32
+    ASSERT_TRUE(enlaces);
+#endif
     const QString carpeta = ruta_windows(h);
     const TCarpetaLeida leida(carpeta);
 
     struct caso {
         const char* relativo;
         bool existe;
+        bool enlace = false;
     } casos[] = {
         {"DOOM.ZIP", true},
         {"doom.zip", true}, // another case
@@ -53,12 +57,14 @@ TEST(CarpetaLeida, AnswersAsTheFullTestDoes) {
         {"SOLO_CARPETA\\SUB", false},
         {"Doble\\A.EXE", true}, // two names that differ only in case
         {"doble\\B.EXE", true},
-        {"ROTO.ZIP", false}, // a dangling link
-        {"ENLACE\\KEEN.EXE", true},
+        {"ROTO.ZIP", false, true}, // a dangling link
+        {"ENLACE\\KEEN.EXE", true, true},
         {"\\DOOM.ZIP", true},
         {"", false},
     };
     for (const caso& c : casos) {
+        if (c.enlace && !enlaces)
+            continue;
         const QString rel = QString::fromUtf8(c.relativo);
         ASSERT_EQ(existe_fichero(carpeta + rel), c.existe) << c.relativo;
         const std::optional<bool> r = leida.existe_fichero(rel);
@@ -66,16 +72,28 @@ TEST(CarpetaLeida, AnswersAsTheFullTestDoes) {
             EXPECT_EQ(*r, c.existe) << c.relativo;
         }
     }
-    // Those the listing settles alone (the common case) it does settle.
-    for (const char* rel :
-         {"DOOM.ZIP", "doom.zip", "DOOM.RAR", "Keen\\KEEN.EXE", "Keen", "ROTO.ZIP", "NADA\\X.EXE"})
+    // Those the listing settles alone (the common case) it does settle. On
+    // Windows no listing is kept: the system finds names itself, short 8.3
+    // aliases included, and every answer is left to it.
+    for (const char* rel : {"DOOM.ZIP", "doom.zip", "DOOM.RAR", "Keen\\KEEN.EXE", "Keen",
+                            "ROTO.ZIP", "NADA\\X.EXE"}) {
+#ifdef _WIN32
+        EXPECT_FALSE(leida.existe_fichero(QString::fromUtf8(rel)).has_value()) << rel;
+#else
         EXPECT_TRUE(leida.existe_fichero(QString::fromUtf8(rel)).has_value()) << rel;
+#endif
+    }
 }
 
 TEST(CarpetaLeida, AFolderThatIsMissingHoldsNothing) {
     QTemporaryDir tmp;
     const TCarpetaLeida leida(ruta_windows(tmp.path() + "/no_existe/"));
+#ifdef _WIN32
+    // No listing on Windows: the answer is the system's.
+    EXPECT_FALSE(leida.existe_fichero("GAME.ZIP").has_value());
+#else
     EXPECT_EQ(leida.existe_fichero("GAME.ZIP"), std::optional<bool>(false));
+#endif
     // Not a folder path: every answer is left to the full test.
     const TCarpetaLeida sin_barra(ruta_windows(tmp.path()));
     EXPECT_FALSE(sin_barra.existe_fichero("GAME.ZIP").has_value());
@@ -104,7 +122,6 @@ TEST(FicheroMapeado, GivesTheBytesOfTheFile) {
 // changed just before it was listed cannot be told from one changed just
 // after, within the file system's clock, so its listing never stands.
 TEST(CarpetaLeida, StandsOnlyWhileTheFolderIsUnchanged) {
-    namespace fs = std::filesystem;
     struct caso {
         const char* nombre;
         bool reciente; // the folder changed just before it was listed
@@ -127,8 +144,7 @@ TEST(CarpetaLeida, StandsOnlyWhileTheFolderIsUnchanged) {
         const QString h = tmp.path() + "/c/";
         crear(h + "DOS.ZIP");
         if (!c.reciente)
-            fs::last_write_time(h.toStdString(),
-                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+            poner_hora_cambio(h, -std::chrono::hours(1));
         const TCarpetaLeida leida(ruta_windows(h));
         c.cambiar(h);
         EXPECT_EQ(leida.vigente(), c.vigente);

@@ -24,12 +24,16 @@ protected:
     QByteArray prefijo_antes;
 
     void SetUp() override {
+        prefijo_antes = qgetenv("WINEPREFIX");
+#ifdef _WIN32
+        GTEST_SKIP() << "the adapter serves native emulator builds, a POSIX matter: on Windows "
+                        "the Windows package gets its parameter string as it is";
+#endif
         h = dir.path() + "/base/";
         QDir().mkpath(h);
         w = ruta_windows(h);
         ASSERT_TRUE(w.startsWith("Z:\\"));
         // A Wine prefix whose drive D: is a folder of the test.
-        prefijo_antes = qgetenv("WINEPREFIX");
         QDir().mkpath(dir.path() + "/prefijo/dosdevices");
         QDir().mkpath(dir.path() + "/unidad_d/Juegos");
         QFile::link(dir.path() + "/unidad_d", dir.path() + "/prefijo/dosdevices/d:");
@@ -168,12 +172,18 @@ protected:
     QByteArray path_antes;
 
     void SetUp() override {
+        path_antes = qgetenv("PATH");
+#ifdef _WIN32
+        GTEST_SKIP() << "native emulator builds are a POSIX matter: on Windows the Windows "
+                        "package itself runs";
+#endif
         base_host = dir.path() + "/base/";
         QDir().mkpath(base_host);
         base = ruta_windows(base_host);
-        path_antes = qgetenv("PATH");
     }
-    void TearDown() override { qputenv("PATH", path_antes); }
+    void TearDown() override {
+        qputenv("PATH", path_antes);
+    }
 
     QString programa(const QString& ruta, const QByteArray& contenido, bool ejecutable = true) {
         QDir().mkpath(QFileInfo(ruta).path());

@@ -1,8 +1,10 @@
 #include "platform/ficheros.h"
 #include "platform/rutas.h"
+#include "support/enlace_prueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,14 +15,25 @@ TEST(Rutas, WindowsFormAndBack) {
         const char* windows;
         const char* host;
     } casos[] = {
+#ifdef _WIN32
+        // Windows takes its own paths as they are, but for "/" made "\".
+        {"Z:\\home\\ana\\tarnyx\\", "Z:\\home\\ana\\tarnyx\\"},
+        {"Z:\\", "Z:\\"},
+        {"z:/tmp/a b\\c.txt", "z:\\tmp\\a b\\c.txt"},
+#else
         {"Z:\\home\\ana\\tarnyx\\", "/home/ana/tarnyx/"},
         {"Z:\\", "/"},
         {"z:\\tmp\\a b\\c.txt", "/tmp/a b/c.txt"},
+#endif
     };
     for (const caso& c : casos) {
         EXPECT_EQ(ruta_host(c.windows), QString(c.host)) << c.windows;
     }
+#ifdef _WIN32
+    EXPECT_EQ(ruta_windows("C:/Users/ana/tarnyx/"), QString("C:\\Users\\ana\\tarnyx\\"));
+#else
     EXPECT_EQ(ruta_windows("/home/ana/tarnyx/"), QString("Z:\\home\\ana\\tarnyx\\"));
+#endif
     EXPECT_EQ(ruta_windows("juegos/doom"), QString("juegos\\doom"));
 }
 
@@ -31,6 +44,14 @@ TEST(Rutas, MissingComponentsFoundWithoutRegardToCase) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     const QString base = ruta_windows(tmp.path());
+#ifdef _WIN32
+    // The system itself finds names without regard to case: the path is
+    // passed on as given.
+    EXPECT_EQ(ruta_host(base + "\\ZIP_GAMES\\DOOM\\DOOM.EXE"),
+              base + "\\ZIP_GAMES\\DOOM\\DOOM.EXE");
+    EXPECT_TRUE(existe_fichero(base + "\\zip_games\\doom\\DOOM.exe"));
+    EXPECT_EQ(ruta_host(base + "\\zip_games\\NEW\\File.TXT"), base + "\\zip_games\\NEW\\File.TXT");
+#else
     // The exact name wins; a missing one is looked up per component.
     EXPECT_EQ(ruta_host(base + "\\ZIP_GAMES\\DOOM\\DOOM.EXE"),
               tmp.path() + "/Zip_Games/Doom/doom.exe");
@@ -39,6 +60,7 @@ TEST(Rutas, MissingComponentsFoundWithoutRegardToCase) {
     // files and folders are created with the program's own names.
     EXPECT_EQ(ruta_host(base + "\\zip_games\\NEW\\File.TXT"),
               tmp.path() + "/Zip_Games/NEW/File.TXT");
+#endif
     EXPECT_FALSE(existe_carpeta(base + "\\zip_games\\NEW"));
 }
 
@@ -73,9 +95,11 @@ TEST(Rutas, BaseFolderIsTheProgramFolderOnlyWhenItCanBeWritten) {
         {propia.path() + "/falta", false},
         {instalada.path(), false},
     };
+#ifndef _WIN32
     // The tree an installed program lives in, even when root runs it.
     if (QDir("/usr/bin").exists())
         casos.push_back({"/usr/bin", false});
+#endif
     for (const caso& c : casos) {
         const QString elegida = elegir_carpeta_base(c.carpeta);
         EXPECT_TRUE(elegida.endsWith(u'\\')) << qPrintable(c.carpeta);
@@ -103,7 +127,12 @@ TEST(Rutas, ExecutableFolderIgnoresTarnyxBase) {
     const QString propia = ruta_windows(qEnvironmentVariable("TARNYX_BIN_DIR")) + "\\";
     QTemporaryDir tmp;
     qputenv("TARNYX_BASE", tmp.path().toUtf8());
-    EXPECT_EQ(ruta_host(carpeta_ejecutable()), ruta_host(propia));
+    // The build names its folder as the host does (on Wine a POSIX path, a
+    // folder of the current drive): the same folder, in absolute form.
+    const auto absoluta = [](const QString& r) {
+        return QFileInfo(ruta_host(r)).absoluteFilePath();
+    };
+    EXPECT_EQ(absoluta(carpeta_ejecutable()), absoluta(propia));
     EXPECT_NE(carpeta_ejecutable(), carpeta_programa());
     qunsetenv("TARNYX_BASE");
     EXPECT_EQ(carpeta_ejecutable(), carpeta_programa());
@@ -133,7 +162,7 @@ TEST(Ficheros, DeletingALinkedFolderKeepsWhatItPointsAt) {
     QFile f(fuera.path() + "/precioso.txt");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    ASSERT_TRUE(QFile::link(fuera.path(), tmp.path() + "/enlace"));
+    ENLAZAR_O_SALTAR(fuera.path(), tmp.path() + "/enlace");
     EXPECT_TRUE(borrar_carpeta_entera(ruta_windows(tmp.path()) + "\\enlace"));
     EXPECT_TRUE(QFile::exists(fuera.path() + "/precioso.txt"));
 }

@@ -147,7 +147,7 @@ TEST_F(Ajustes, UnwritableSettingsFileIsReported) {
     // under it.
     EXPECT_TRUE(
         guion.errores[0].startsWith(texto_propio(tipo_texto::ajustes_no_guardados, idioma_aleman)
-                                        .arg(base.host + "tarnyx.ini")))
+                                        .arg(QDir::toNativeSeparators(base.host + "tarnyx.ini"))))
         << guion.errores[0].toStdString();
 }
 

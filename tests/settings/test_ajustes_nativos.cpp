@@ -30,7 +30,12 @@ TEST_F(AjustesNativos, ExtrapathEnLaFormaQueLeeCadaScummVm) {
         QByteArray paquete; // extras/scummvm/scummvm.exe; empty: not installed
         QString extrapath;
     } const casos[] = {
+#ifdef _WIN32
+        // Windows has no native builds: the Windows form whatever the setting.
+        {nativo, {}, base.windows + "extras\\mt32"},
+#else
         {nativo, {}, base.host + "extras/mt32"},
+#endif
         // The Windows package installed: Windows form, as ever.
         {nativo, QByteArray("MZ\x90\0", 4), base.windows + "extras\\mt32"},
         // No native build found: nothing changes either.
