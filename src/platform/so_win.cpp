@@ -84,8 +84,10 @@ std::string ruta_visible(const std::string& ruta_windows) {
     return ruta_windows;
 }
 
+// File pickers give "/" as the separator, as may a user: the program keeps
+// paths in Windows form, which every emulator reads.
 std::string ruta_de_visible(const std::string& texto) {
-    return texto;
+    return so::ruta_host(texto);
 }
 
 // Qt's converters know the code pages by name only when built with ICU,

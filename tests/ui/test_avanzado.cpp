@@ -31,6 +31,18 @@ void con_dialogo(TForm4& d, const std::function<void()>& accion, QPushButton* bo
 
 } // namespace
 
+// What a field shows for a path: on POSIX the host path, with the names
+// found on disk; on Windows the path itself, as stored.
+static QString se_ve(const QString& en_posix, const QString& en_windows) {
+#ifdef _WIN32
+    Q_UNUSED(en_posix);
+    return en_windows;
+#else
+    Q_UNUSED(en_windows);
+    return en_posix;
+#endif
+}
+
 TEST_F(Ventanas, ScaleTrackBarShowsTheStoredScaleAndConfirmScalesTheMainWindow) {
     crear();
     main_config.escala = 144;
@@ -118,7 +130,7 @@ TEST_F(Ventanas, FolderPickersAppendTheSeparatorExceptForMt32) {
     EXPECT_EQ(main_config.dir_mt32, elegida);
     ASSERT_EQ(inicios.size(), 7);
     // Each picker starts at the field's stored folder.
-    EXPECT_EQ(inicios[0], base->host + "extras/manual/");
+    EXPECT_EQ(inicios[0], se_ve(base->host + "extras/manual/", base->windows + "extras\\manual\\"));
 }
 
 TEST_F(Ventanas, FilePickerStartsInTheStoredFileFolderWithItsFilter) {
@@ -147,9 +159,9 @@ TEST_F(Ventanas, FilePickerStartsInTheStoredFileFolderWithItsFilter) {
         },
         f4->Button1);
     ASSERT_EQ(vistos.size(), 8);
-    EXPECT_EQ(vistos[0], base->host + "dos/");
+    EXPECT_EQ(vistos[0], se_ve(base->host + "dos/", base->windows + "dos\\"));
     EXPECT_EQ(vistos[1], QStringLiteral("Config file (*.conf)"));
-    EXPECT_EQ(vistos[2], base->host + "dos/");
+    EXPECT_EQ(vistos[2], se_ve(base->host + "dos/", base->windows + "dos\\"));
     EXPECT_EQ(vistos[5], QStringLiteral("Config file (*.ini)"));
     EXPECT_EQ(vistos[7], QStringLiteral("Config file (*.cfg)"));
     EXPECT_EQ(main_config.config_dosbox, base->windows + "otro\\elegido.conf");
@@ -210,10 +222,11 @@ TEST_F(Ventanas, PathsAreShownAsHostPathsAndStoredInWindowsForm) {
             f4->LabeledEdit22->setText(base->host + "st/mi hatari.cfg");
         },
         f4->Button1);
-    EXPECT_EQ(shown_dosbox, base->host + "Extras/Config/dosbox.conf");
+    EXPECT_EQ(shown_dosbox,
+              se_ve(base->host + "Extras/Config/dosbox.conf", b + "EXTRAS\\CONFIG\\DOSBOX.CONF"));
     // The folder on disk is "Extras": the shown path is the one found.
-    EXPECT_EQ(shown_manual, base->host + "Extras/manual/");
-    EXPECT_EQ(shown_mt32, base->host + "Extras/mt32");
+    EXPECT_EQ(shown_manual, se_ve(base->host + "Extras/manual/", b + "extras\\manual\\"));
+    EXPECT_EQ(shown_mt32, se_ve(base->host + "Extras/mt32", b + "extras\\mt32"));
     // Untouched fields keep their stored text, whatever case or drive it has.
     EXPECT_EQ(main_config.config_dosbox, b + "EXTRAS\\CONFIG\\DOSBOX.CONF");
     EXPECT_EQ(main_config.config_scummvm, QStringLiteral("C:\\Juegos\\scummvm.ini"));
@@ -235,8 +248,9 @@ TEST_F(Ventanas, PathsAreShownAsHostPathsAndStoredInWindowsForm) {
             shown_picked = f4->LabeledEdit5->text();
         },
         f4->Button1);
-    EXPECT_EQ(shown_default, base->host + "zip_games/");
-    EXPECT_EQ(shown_picked, base->host + "Extras/Config/dosbox.conf");
+    EXPECT_EQ(shown_default, se_ve(base->host + "zip_games/", b + "zip_games\\"));
+    EXPECT_EQ(shown_picked,
+              se_ve(base->host + "Extras/Config/dosbox.conf", b + "Extras\\Config\\dosbox.conf"));
     EXPECT_EQ(main_config.dir_zip, b + "zip_games\\");
     EXPECT_EQ(main_config.config_dosbox_x, b + "Extras\\Config\\dosbox.conf");
 }
