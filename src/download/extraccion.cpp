@@ -148,6 +148,12 @@ void extraer_zip(const QString& archivo, const QString& destino, tipo_trabajo& t
                 copiar_datos(archivo, lector.get(), disco.get(), t);
             if (api.write_finish_entry(disco.get()) < ARCHIVE_WARN)
                 fallar(archivo, disco.get());
+            // Windows makes a link only with a privilege, and Wine's call
+            // says it made one and makes nothing: a link the system did not
+            // make is left out, as one libarchive refuses.
+            if (m.clase == clase_miembro::enlace &&
+                entrada_disco(escrita) == tipo_entrada_disco::nada)
+                continue;
             std::string error;
             if (aparte && !reemplazar_entrada(escrita, ruta, error))
                 throw error_extraccion((archivo + ": " + QString::fromStdString(m.nombre) + ": " +

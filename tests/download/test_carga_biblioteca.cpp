@@ -10,6 +10,13 @@
 
 namespace {
 
+// A library every test program has beside it or on the system's path.
+#ifdef _WIN32
+const char* const zlib = "zlib1.dll";
+#else
+const char* const zlib = "libz.so.1";
+#endif
+
 struct error_prueba : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -30,7 +37,7 @@ std::string fallo_al_cargar(std::vector<const char*> nombres) {
 } // namespace
 
 TEST(CargaBiblioteca, TheFirstNameThatLoadsIsTakenAndEveryMissingOneIsNamed) {
-    EXPECT_EQ(fallo_al_cargar({"libtarnyx_ausente.so.4", "libz.so.1"}), "");
+    EXPECT_EQ(fallo_al_cargar({"libtarnyx_ausente.so.4", zlib}), "");
 
     const std::string uno = fallo_al_cargar({"libtarnyx_ausente.so.4"});
     EXPECT_NE(uno.find("libtarnyx_ausente.so.4"), std::string::npos) << uno;
@@ -40,8 +47,8 @@ TEST(CargaBiblioteca, TheFirstNameThatLoadsIsTakenAndEveryMissingOneIsNamed) {
 }
 
 TEST(CargaBiblioteca, ACallFoundIsTheLibrarysAndAMissingOneIsNamed) {
-    const carga_prueba c(std::vector<const char*>{"libtarnyx_ausente.so.4", "libz.so.1"});
-    EXPECT_EQ(c.nombre, "libz.so.1");
+    const carga_prueba c(std::vector<const char*>{"libtarnyx_ausente.so.4", zlib});
+    EXPECT_EQ(c.nombre, zlib);
     const char* (*version)() = nullptr;
     c.buscar(version, "zlibVersion");
     ASSERT_NE(version, nullptr);
@@ -53,7 +60,7 @@ TEST(CargaBiblioteca, ACallFoundIsTheLibrarysAndAMissingOneIsNamed) {
         ADD_FAILURE() << "a call libz lacks was found";
     } catch (const error_prueba& e) {
         const std::string texto = e.what();
-        EXPECT_NE(texto.find("libz.so.1"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(zlib), std::string::npos) << texto;
         EXPECT_NE(texto.find("tarnyx_no_existe"), std::string::npos) << texto;
     }
 }

@@ -8,6 +8,7 @@
 #include "base_temporal.h"
 #include "guion.h"
 #include "i18n/textos.h"
+#include "platform/biblioteca_unrar.h"
 #include "platform/rutas.h"
 
 #include <QDir>
@@ -37,8 +38,9 @@ protected:
         guion.limpiar();
         resultado_rar()->FOnError = nullptr;
         // The program's folder holds the library, as in an installation.
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARNYX_BIN_DIR") + "/libunrar.so",
-                                base.host + "libunrar.so"));
+        const QString biblioteca = QString::fromUtf8(nombre_biblioteca_unrar());
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARNYX_BIN_DIR") + "/" + biblioteca,
+                                base.host + biblioteca));
     }
     // Windows-form path of a fixture copied into the base folder.
     QString copia(const QString& nombre) {
@@ -215,15 +217,29 @@ TEST_P(DescompresionRar, SaysWhatWentWrongNamingTheArchive) {
         EXPECT_FALSE(QFileInfo::exists(base.host + "TEMP/juego/" + miembro)) << miembro;
 }
 
+// The Windows build of the library has no unarr (src/unrar/unarr_rar.h): a
+// solid RAR4 archive is a kind it cannot read, said so, and none of it is
+// written.
+#ifdef _WIN32
+const tipo_caso_descompresion solido_rar4{
+    "SolidRar4", {"extra/rar4_solid_plain.rar"}, tipo_texto::rar_formato, {},
+    {},          {"stest1.txt", "stest2.txt"},
+};
+#else
+const tipo_caso_descompresion solido_rar4{
+    "SolidRar4",
+    {"extra/rar4_solid_plain.rar"},
+    tipo_texto::num_textos,
+    {},
+    {{"stest1.txt", 0xc5b7e6a2u}, {"stest2.txt", 0xc5b7e6a2u}},
+    {},
+};
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, DescompresionRar,
     ::testing::Values(
-        tipo_caso_descompresion{"SolidRar4",
-                                {"extra/rar4_solid_plain.rar"},
-                                tipo_texto::num_textos,
-                                {},
-                                {{"stest1.txt", 0xc5b7e6a2u}, {"stest2.txt", 0xc5b7e6a2u}},
-                                {}},
+        solido_rar4,
         tipo_caso_descompresion{"NotARarArchive", {}, tipo_texto::rar_no_es_rar, {}, {}, {}},
         tipo_caso_descompresion{
             "Damaged", {"rar4_invalid.rar"}, tipo_texto::rar_danado, {}, {}, {"test"}},

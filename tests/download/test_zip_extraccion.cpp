@@ -3,6 +3,7 @@
 #include "download/extraccion.h"
 
 #include "base_temporal.h"
+#include "enlaces_simbolicos.h"
 #include "guion.h"
 #include "zip_prueba.h"
 
@@ -55,8 +56,12 @@ TEST_F(ExtraccionZip, EntriesThatWouldLandOutsideAreSkippedAndTheRestExtracted) 
     EXPECT_FALSE(base.existe("absoluto.txt"));
     EXPECT_FALSE(QFileInfo(base.host + "a/b/enlace").isSymLink());
     EXPECT_FALSE(base.existe("por_enlace.txt"));
-    // A link that stays inside is kept.
-    EXPECT_TRUE(QFileInfo(base.host + "a/b/dentro").isSymLink());
+    // A link that stays inside is kept, where the system makes links; where
+    // it does not, the link alone is left out.
+    if (hay_enlaces_simbolicos(base.host))
+        EXPECT_TRUE(QFileInfo(base.host + "a/b/dentro").isSymLink());
+    else
+        EXPECT_FALSE(QFileInfo::exists(base.host + "a/b/dentro"));
     EXPECT_EQ(guion.ocupado.last(), "ocultar");
 }
 

@@ -1,5 +1,6 @@
 // The library over the real RAR fixtures: what decodes comes out whole and
 // checked, what cannot gives the interface's error code, never a short file.
+#include "enlaces_simbolicos.h"
 #include "rar_hecho.h"
 #include "unrar_cargado.h"
 
@@ -36,6 +37,7 @@ std::string primer_volumen(const QJsonObject& fx) {
 void comprobar_miembros(const QJsonObject& fx, const QString& destino) {
     const QJsonArray miembros = fx["libarchive_all_volumes"]["members"].toArray();
     ASSERT_FALSE(miembros.isEmpty());
+    const bool enlaces = hay_enlaces_simbolicos(destino);
     for (const QJsonValue& m : miembros) {
         const QString ruta = destino + "/" + m["name"].toString();
         const QString tipo = m["type"].toString();
@@ -43,9 +45,12 @@ void comprobar_miembros(const QJsonObject& fx, const QString& destino) {
         if (tipo == "dir") {
             EXPECT_TRUE(QFileInfo(ruta).isDir());
         } else if (tipo == "symlink") {
-            EXPECT_EQ(QFile::symLinkTarget(ruta),
-                      QFileInfo(QFileInfo(ruta).absolutePath() + "/" + m["target"].toString())
-                          .absoluteFilePath());
+            if (enlaces)
+                EXPECT_EQ(QFile::symLinkTarget(ruta),
+                          QFileInfo(QFileInfo(ruta).absolutePath() + "/" + m["target"].toString())
+                              .absoluteFilePath());
+            else
+                EXPECT_FALSE(QFileInfo::exists(ruta));
         } else {
             qint64 tamano = 0;
             const uint32_t crc = crc_de_fichero(ruta, tamano);
@@ -143,7 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
         tipo_caso_fallo{"rar4_solid_encrypted", ERAR_MISSING_PASSWORD, "", "", "a.txt"}));
 
 // Solid RAR 1.5 - 4.x archives, which libarchive refuses, come out whole
-// and checked; a member left out still feeds the ones after it.
+// and checked; a member left out still feeds the ones after it. The Windows
+// build has no unarr (unarr_rar.h): there such an archive ends as one of an
+// unknown format, with no file written, whole or in part.
+#ifdef _WIN32
+constexpr bool con_unarr = false;
+#else
+constexpr bool con_unarr = true;
+#endif
+
+void comprobar_sin_unarr(const tipo_pasada& p, const QString& destino) {
+    EXPECT_EQ(p.final, ERAR_UNKNOWN_FORMAT);
+    QDirIterator i(destino, QDir::Files | QDir::Hidden | QDir::System,
+                   QDirIterator::Subdirectories);
+    while (i.hasNext())
+        ADD_FAILURE() << "written: " << i.next().toStdString();
+}
+
 struct tipo_caso_solido {
     const char* caso;
     std::vector<std::string> saltar;
@@ -157,6 +178,8 @@ TEST_P(Solido, RealRar4SolidArchive) {
     op.destino = dir.path().toStdString();
     op.saltar = GetParam().saltar;
     const tipo_pasada p = pasar(fixture_rar("extra/rar4_solid_plain.rar"), op);
+    if (!con_unarr)
+        return comprobar_sin_unarr(p, dir.path());
     EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
     ASSERT_EQ(p.miembros.size(), 2u);
     EXPECT_TRUE(p.miembros[1].flags & RHDF_SOLID);
@@ -189,8 +212,10 @@ TEST_P(Solido, MadeHereWithLinksFoldersAndRefusedNames) {
     op.saltar = GetParam().saltar;
     const tipo_pasada p = pasar(f.fileName().toStdString(), op);
     EXPECT_EQ(p.apertura, 0);
-    EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
     EXPECT_TRUE(p.flags_archivo & ROADF_SOLID);
+    if (!con_unarr)
+        return comprobar_sin_unarr(p, dir.filePath("dest"));
+    EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
     auto leer = [&](const char* n) {
         QFile g(dir.filePath(QString("dest/") + n));
         return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray("(none)");
@@ -248,8 +273,12 @@ TEST_P(Solido, SetOfVolumesAndSelfExtractingArchive) {
             n = "uno.txt";
         const tipo_pasada p = pasar(primero.toStdString(), op);
         EXPECT_EQ(p.apertura, 0);
-        EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
         EXPECT_TRUE(p.volumenes_pedidos.empty());
+        if (!con_unarr) {
+            comprobar_sin_unarr(p, dir.filePath("dest"));
+            continue;
+        }
+        EXPECT_EQ(p.final, ERAR_END_ARCHIVE);
         for (const tipo_miembro_rar5& m : miembros) {
             QFile g(dir.filePath("dest/" + QString::fromUtf8(m.nombre)));
             const bool saltado = !op.saltar.empty() && m.nombre == "uno.txt";

@@ -1,4 +1,5 @@
 // Nothing a RAR archive says can put a file outside the target folder.
+#include "enlaces_simbolicos.h"
 #include "instantanea.h"
 #include "rar_hecho.h"
 #include "unrar_cargado.h"
@@ -45,7 +46,11 @@ TEST(SeguridadUnrar, UnsafeNamesAndOutwardLinksAreLeftOutAndTheRestExtracted) {
     EXPECT_EQ(leer(destino + "/a.txt"), "hola");
     EXPECT_EQ(leer(destino + "/sub/b.txt"), "bb");
     EXPECT_EQ(leer(destino + "/z.txt"), "fin");
-    EXPECT_TRUE(QFileInfo(destino + "/bueno").isSymLink());
+    // A link that stays inside is made where the system makes links.
+    if (hay_enlaces_simbolicos(destino))
+        EXPECT_TRUE(QFileInfo(destino + "/bueno").isSymLink());
+    else
+        EXPECT_FALSE(QFileInfo::exists(destino + "/bueno"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("juego/fuera1.txt")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("fuera2.txt")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("juego/fuera2.txt")));
