@@ -8,7 +8,9 @@
 #include "catalogue/lista_prueba.h"
 #include "i18n/idiomas.h"
 #include "launch/grabacion.h"
+#include "launch/partidas.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <zlib.h>
@@ -109,6 +111,13 @@ TEST_F(PrimerDia, ListPasswordDownloadLaunchCloseAndStartAgain) {
     EXPECT_EQ(base->leer(QStringLiteral("TEMP/PRUEBA/DATOS/NIVEL1.DAT")), "nivel");
     EXPECT_TRUE(base->leer(QStringLiteral("TEMP/start.bat")).contains("PRUEBA.EXE"));
 
+    // A game still running at the close keeps its folder: the recorder has
+    // written its record, but may still be ending (slowly, under a
+    // sanitizer's exit checks).
+    QElapsedTimer reloj;
+    reloj.start();
+    while (juego_en_marcha(base->windows, QStringLiteral("PRUEBA")) && reloj.elapsed() < 10000)
+        QTest::qWait(20);
     cerrar();
     const QByteArray ini = base->leer(QStringLiteral("tarnyx.ini"));
     EXPECT_TRUE(ini.contains("[opciones]"));
