@@ -51,18 +51,18 @@ bool devolver_tras_desempaquetar(const QString& b, const QString& d, const QStri
     return false;
 }
 
-void recoger_partidas_al_cerrar(const QString& b) {
-    if (juegos_desempaquetados(b).isEmpty()) {
-        // Nothing unpacked is noted down: TEMP simply goes.
-        borrar_carpeta_entera(b + "TEMP");
-        return;
-    }
+namespace {
+
+// Takes the saves of the unpacked games on the worker, with the busy window;
+// each game whose saves could not be taken is told. A cancel leaves what was
+// not taken in TEMP for the next start.
+void recoger_en_trabajador(const QString& b,
+                           QStringList (*recoger)(const QString&, tipo_trabajo*)) {
     tipo_trabajo t(modo_comprobacion);
     QStringList fallidos;
     try {
-        fallidos = en_trabajador(t, [&] { return recoger_al_cerrar(b, &t); });
+        fallidos = en_trabajador(t, [&] { return recoger(b, &t); });
     } catch (const trabajo_cancelado&) {
-        // What was not taken stays in TEMP for the next start.
     } catch (const std::exception& e) {
         mostrar_error(QString::fromUtf8(e.what()));
     }
@@ -70,17 +70,19 @@ void recoger_partidas_al_cerrar(const QString& b) {
         avisar_no_guardadas(b, d, {});
 }
 
+} // namespace
+
+void recoger_partidas_al_cerrar(const QString& b) {
+    if (juegos_desempaquetados(b).isEmpty()) {
+        // Nothing unpacked is noted down: TEMP simply goes.
+        borrar_carpeta_entera(b + "TEMP");
+        return;
+    }
+    recoger_en_trabajador(b, recoger_al_cerrar);
+}
+
 void recoger_partidas_al_arrancar(const QString& b) {
     if (juegos_desempaquetados(b).isEmpty())
         return; // the usual start: no worker for nothing
-    tipo_trabajo t(modo_comprobacion);
-    QStringList fallidos;
-    try {
-        fallidos = en_trabajador(t, [&] { return recoger_al_arrancar(b, &t); });
-    } catch (const trabajo_cancelado&) {
-    } catch (const std::exception& e) {
-        mostrar_error(QString::fromUtf8(e.what()));
-    }
-    for (const QString& d : fallidos)
-        avisar_no_guardadas(b, d, {});
+    recoger_en_trabajador(b, recoger_al_arrancar);
 }
