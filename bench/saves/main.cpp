@@ -111,6 +111,11 @@ int main() {
     const QString juego = carpeta_juego_temp(base, d);
     const QString juego_host = dir.filePath("TEMP/JUEGO");
 
+    // Every launch timed finds the game's folder of the launch before, as a
+    // player's second launch does: emptying it is part of the cost.
+    crear_carpetas(juego);
+    descomprime_zip(archivo, juego);
+
     std::vector<double> sin, con, propio;
     for (int vuelta = 0; vuelta < 5; ++vuelta) {
         // Without saves: what the launch did before.

@@ -302,29 +302,30 @@ tipo_resultado_partidas devolver_partidas(const QString& b, const QString& d,
             r.fallidos << partes.join(u'\\');
     }
 
-    QSet<QString> del_archivo;
+    // The fresh folder is walked once: what the saves put over it is
+    // noted down from the copies themselves.
     for (const tipo_fichero_arbol& f : ficheros_del_arbol(juego))
-        del_archivo.insert(clave_de(f.partes));
+        reg.ficheros.insert(clave_de(f.partes), {tipo_origen::archivo, f.tamano, f.modificado});
 
-    QSet<QString> devueltos;
     for (const tipo_fichero_arbol& f : ficheros_del_arbol(partidas)) {
         comprobar(t);
         if (!nombre_admitido(f.partes))
             continue;
-        if (copiar_fichero_debajo(ruta_de(partidas, f.partes), juego, f.partes)) {
-            devueltos.insert(clave_de(f.partes));
-            ++r.copiados;
-        } else {
+        if (!copiar_fichero_debajo(ruta_de(partidas, f.partes), juego, f.partes)) {
             r.fallidos << f.partes.join(u'\\');
+            continue;
         }
-    }
-
-    for (const tipo_fichero_arbol& f : ficheros_del_arbol(juego)) {
+        ++r.copiados;
         const QString clave = clave_de(f.partes);
-        tipo_origen o = tipo_origen::archivo;
-        if (devueltos.contains(clave))
-            o = del_archivo.contains(clave) ? tipo_origen::sustituto : tipo_origen::partida;
-        reg.ficheros.insert(clave, {o, f.tamano, f.modificado});
+        const tipo_origen o =
+            reg.ficheros.contains(clave) ? tipo_origen::sustituto : tipo_origen::partida;
+        // A copy that cannot be looked at is left out of the record: the
+        // next take then keeps it as new, which loses nothing.
+        const std::optional<tipo_fichero_arbol> h = fichero_del_arbol(juego, f.partes);
+        if (h)
+            reg.ficheros.insert(clave, {o, h->tamano, h->modificado});
+        else
+            reg.ficheros.remove(clave);
     }
     if (!escribir_registro(b, reg))
         r.fallidos << fichero_registro(b, d);

@@ -1,5 +1,6 @@
 #include "platform/arbol.h"
 
+#include "platform/arbol_so.h"
 #include "platform/entrada_disco.h"
 #include "platform/rutas.h"
 
@@ -49,24 +50,16 @@ fs::path camino_debajo(const QString& raiz, const QStringList& partes, bool crea
     return p / partes.back().toStdU16String();
 }
 
-void recorrer(const fs::path& carpeta, QStringList& camino, std::vector<tipo_fichero_arbol>& r) {
-    std::error_code ec;
-    fs::directory_iterator it(carpeta, ec);
-    if (ec)
+void recorrer(const std::string& carpeta, QStringList& camino, std::vector<tipo_fichero_arbol>& r) {
+    std::vector<so::tipo_entrada_arbol> entradas;
+    if (!so::entradas_del_arbol(carpeta, entradas))
         return;
-    for (const fs::directory_entry& e : it) {
-        const fs::file_status s = e.symlink_status(ec);
-        if (ec)
-            continue;
-        camino.push_back(texto(e.path().filename()));
-        if (fs::is_directory(s)) {
-            recorrer(e.path(), camino, r);
-        } else if (fs::is_regular_file(s)) {
-            const auto tamano = fs::file_size(e.path(), ec);
-            const auto cambio = ec ? fs::file_time_type() : fs::last_write_time(e.path(), ec);
-            if (!ec)
-                r.push_back({camino, int64_t(tamano), int64_t(cambio.time_since_epoch().count())});
-        }
+    for (const so::tipo_entrada_arbol& e : entradas) {
+        camino.push_back(QString::fromStdString(e.nombre));
+        if (e.carpeta)
+            recorrer(carpeta + so::separador_host + e.nombre, camino, r);
+        else
+            r.push_back({camino, e.tamano, e.modificado});
         camino.pop_back();
     }
 }
@@ -75,12 +68,23 @@ void recorrer(const fs::path& carpeta, QStringList& camino, std::vector<tipo_fic
 
 std::vector<tipo_fichero_arbol> ficheros_del_arbol(const QString& carpeta) {
     std::vector<tipo_fichero_arbol> r;
-    const fs::path raiz = host(carpeta);
-    if (entrada(raiz) != tipo_entrada_disco::carpeta)
+    const std::string raiz = ruta_host(carpeta).toStdString();
+    if (entrada_disco(raiz) != tipo_entrada_disco::carpeta)
         return r;
     QStringList camino;
     recorrer(raiz, camino, r);
     return r;
+}
+
+std::optional<tipo_fichero_arbol> fichero_del_arbol(const QString& raiz,
+                                                    const QStringList& partes) {
+    std::string ruta = ruta_host(raiz).toStdString();
+    for (const QString& p : partes)
+        ruta += so::separador_host + p.toStdString();
+    so::tipo_entrada_arbol e;
+    if (partes.isEmpty() || !so::fichero_de_arbol(ruta, e))
+        return std::nullopt;
+    return tipo_fichero_arbol{partes, e.tamano, e.modificado};
 }
 
 QStringList entradas_de_carpeta(const QString& carpeta) {

@@ -6,18 +6,23 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct tipo_fichero_arbol {
     QStringList partes; // the name's components as on disk, from the folder down
     int64_t tamano = 0;
-    int64_t modificado = 0; // as huella_de_fichero gives it
+    int64_t modificado = 0; // ticks of the file clock, to compare with another walk's
 };
 
 // Every regular file below the folder. Links are neither followed nor
 // listed, nor is anything that is not a file or a folder: what a game made
 // there may lead anywhere. Empty when the folder does not exist.
 std::vector<tipo_fichero_arbol> ficheros_del_arbol(const QString& carpeta);
+
+// One regular file below raiz as ficheros_del_arbol would list it; nothing
+// for anything else, a link included.
+std::optional<tipo_fichero_arbol> fichero_del_arbol(const QString& raiz, const QStringList& partes);
 
 // The names of the entries of one folder (files, folders, links), not
 // sorted. Empty when the folder does not exist.
