@@ -88,10 +88,11 @@ const tipo_control controles[] = {
      alto_casilla, inicial::marcado},
 
     {grupo{&TForm1::GroupBox1}, "GroupBox1", u"Opciones Generales", nullptr, 0, 209, 214, 440},
-    // Three pixels below its designed top of 17: the caption of GroupBox1
+    // Five pixels below its designed top of 17: the caption of GroupBox1
     // ("Opciones Generales" and its translations) is 19 pixels tall in the
-    // toolkit's type at 100 %, and the box would cover its lower part.
-    {caja_sistema{&TForm1::GroupBox7}, "GroupBox7", u"Sistema", "GroupBox1", 16, 20, 177, 272},
+    // toolkit's type at 100 %, 20 where the type's line spacing rounds up
+    // (FreeType without fontconfig), and the box would cover its lower part.
+    {caja_sistema{&TForm1::GroupBox7}, "GroupBox7", u"Sistema", "GroupBox1", 16, 22, 177, 272},
     // The systems in the order of tabla_sistemas.
     {boton{&TForm1::RadioButton1}, "RadioButton1", u"MS-DOS", "GroupBox7", 12, 22, 160, 20,
      inicial::marcado},

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 TEST(CredencialesSinAlmacen, TheUserGetsASentenceAndTheStoreWordsAsDetail) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the store here is the desktop's D-Bus secret service; Windows' Credential "
+                    "Manager cannot be cut off from a test";
+#endif
     // No session bus for this process: every store job fails at once.
     const QByteArray antes = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnyx-bus");

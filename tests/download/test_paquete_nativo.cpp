@@ -31,6 +31,10 @@ struct PaqueteNativo : ::testing::Test {
 };
 
 TEST_F(PaqueteNativo, SistemaServidoPorSuProgramaNativo) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "native emulator builds are a POSIX matter: on Windows the Windows package itself runs";
+#endif
     nativo("scummvm");
     nativo("hatari");
     base.escribir("extras/hatari/leeme.txt", "del usuario");

@@ -69,6 +69,11 @@ TEST_F(Idiomas, HandEditedChoiceOutsideTheTableFollowsTheUserLanguage) {
 // The whole automatic path, from the process's locale environment to the
 // interface language, in a child process per locale.
 TEST_F(Idiomas, AutomaticModeFollowsTheLocaleOfTheEnvironment) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the language from the user's settings, not from the "
+                    "environment, and a test cannot change them for one process; the mapping "
+                    "of the language ids is shared with Linux and tested there";
+#endif
     const QString programa = qEnvironmentVariable("TARNYX_BIN_DIR") + "/idioma_automatico";
     const struct {
         const char* locale;

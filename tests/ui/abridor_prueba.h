@@ -1,11 +1,14 @@
-// The desktop's document opener for tests: a script named "xdg-open" put
-// first on PATH, which writes down every path it is given.
+// The desktop's document opener for tests, which writes down every path it
+// is given. On Linux a script named "xdg-open" put first on PATH; on Windows
+// a command file made the "open" handler of the kinds of document the tests
+// open (the shell's associations, restored afterwards).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 struct abridor_prueba {
     QTemporaryDir carpeta;
@@ -16,4 +19,8 @@ struct abridor_prueba {
     // `cuantos` of them (or after a few seconds), and after a short pause to let strays arrive.
     QStringList esperar(int cuantos) const;
     QStringList abiertos() const;
+
+private:
+    struct asociaciones;
+    std::unique_ptr<asociaciones> asociaciones_;
 };

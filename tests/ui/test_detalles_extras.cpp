@@ -51,10 +51,15 @@ TEST_F(DetallesExtras, MissingFileIsOfferedForDownloadAndSkippedWhenDeclined) {
 }
 
 TEST_F(DetallesExtras, MissingFileIsOpenedOnceTheOfferReportsSuccess) {
-    // Accepting the extras offer completes whatever the server gave (here
-    // nothing: no server answers), and the file is then handed to the opener.
+    // Accepting the extras offer completes what the server gave (no server
+    // answers; the manual is put in place as a download would), and the
+    // file is then handed to the opener.
     url_base = "https://127.0.0.1:9";
     guion.botones_descarga = {true};
+    guion.aceptar_descarga = [&] {
+        base.escribir("extras/manual/falta.pdf", "pdf");
+        ::aceptar_descarga();
+    };
     abrir_ficheros_separados("falta.pdf", main_config.dir_manual);
     EXPECT_EQ(guion.dialogos_descarga, (QList<int>{2}));
     EXPECT_EQ(abridor.esperar(1), (QStringList{manual("falta.pdf")}));

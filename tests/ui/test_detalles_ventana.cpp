@@ -368,13 +368,15 @@ TEST_F(DetallesVentana, ScummVMStartsTheVersionTheSelectorShowsWhenSlotOneIsSkip
         QTest::qWait(100);
         return QString::fromUtf8(base->leer("extras/scummvm/argumentos.txt")).split(u'\n');
     };
+    // A host path, in the system's own form.
+    const auto ruta = [&](const char* d) { return QDir::toNativeSeparators(base->host + d); };
     QStringList args = lanzar();
-    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEYDE")) << args.join(' ').toStdString();
+    EXPECT_TRUE(args.contains("--path=" + ruta("MONKEYDE"))) << args.join(' ').toStdString();
     EXPECT_TRUE(args.contains("--language=de")) << args.join(' ').toStdString();
 
     f1->ComboBox1->setCurrentIndex(0);
     args = lanzar();
-    EXPECT_TRUE(args.contains("--path=" + base->host + "MONKEY")) << args.join(' ').toStdString();
+    EXPECT_TRUE(args.contains("--path=" + ruta("MONKEY"))) << args.join(' ').toStdString();
     EXPECT_TRUE(args.contains("--language=en")) << args.join(' ').toStdString();
     EXPECT_EQ(guion.mensajes(), 0) << guion.errores.join('\n').toStdString();
 }
