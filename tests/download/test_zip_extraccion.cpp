@@ -3,7 +3,7 @@
 #include "download/extraccion.h"
 
 #include "base_temporal.h"
-#include "enlaces_simbolicos.h"
+#include "enlace_prueba.h"
 #include "guion.h"
 #include "zip_prueba.h"
 

@@ -36,12 +36,22 @@ struct grabacion {
     }
 
     // Waits (a bounded time) for the started program to write its record.
+    // The record is looked at again until it reads whole: under Wine the
+    // renamed file can show before it can be opened.
     tipo_grabacion esperar(int ms = 10000) const {
         QElapsedTimer t;
         t.start();
-        tipo_grabacion r;
-        while (!QFileInfo::exists(fichero) && t.elapsed() < ms)
+        for (;;) {
+            const tipo_grabacion r = leer();
+            if (r.llego || t.elapsed() >= ms)
+                return r;
             QThread::msleep(10);
+        }
+    }
+
+    // The record as it is now; llego false while there is none to read.
+    tipo_grabacion leer() const {
+        tipo_grabacion r;
         QFile f(fichero);
         if (!f.open(QIODevice::ReadOnly))
             return r;

@@ -1,8 +1,8 @@
 #include "enlace_prueba.h"
 
+#include <QDir>
 #include <QFile>
 #ifdef _WIN32
-#include <QDir>
 #include <QFileInfo>
 #include <windows.h>
 #endif
@@ -32,4 +32,11 @@ tipo_enlace crear_enlace(const QString& destino, const QString& enlace) {
     r.hecho = QFile::link(destino, enlace);
 #endif
     return r;
+}
+
+bool hay_enlaces_simbolicos(const QString& carpeta) {
+    const QString enlace = QDir(carpeta).filePath(".sonda-enlace");
+    const bool hecho = crear_enlace("objetivo", enlace).hecho;
+    QFile::remove(enlace);
+    return hecho;
 }

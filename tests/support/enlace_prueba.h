@@ -17,6 +17,11 @@ struct tipo_enlace {
 // exist).
 tipo_enlace crear_enlace(const QString& destino, const QString& enlace);
 
+// Whether this system makes symbolic links: tries one in carpeta (which must
+// exist) and removes it again. Where it does not, a link member of an
+// archive cannot come out as a link.
+bool hay_enlaces_simbolicos(const QString& carpeta);
+
 // In a test body or fixture: makes the link, skips the test where the system
 // cannot make one, fails where it could and did not.
 #define ENLAZAR_O_SALTAR(destino, enlace)                                                          \

@@ -1,6 +1,6 @@
 // The library over the real RAR fixtures: what decodes comes out whole and
 // checked, what cannot gives the interface's error code, never a short file.
-#include "enlaces_simbolicos.h"
+#include "enlace_prueba.h"
 #include "rar_hecho.h"
 #include "unrar_cargado.h"
 

@@ -1,5 +1,5 @@
 // Nothing a RAR archive says can put a file outside the target folder.
-#include "enlaces_simbolicos.h"
+#include "enlace_prueba.h"
 #include "instantanea.h"
 #include "rar_hecho.h"
 #include "unrar_cargado.h"
